@@ -1,0 +1,38 @@
+#include "registry.h"
+
+#include <algorithm>
+
+#include "page_header_footer.h"
+// builder headers: add new ones above this line
+
+namespace tarnwick {
+
+const std::vector<BuilderEntry>& Builders() {
+    static const std::vector<BuilderEntry> builders{
+        Bind("BuildPageSnippet", PageOf<PageFields>(), &BuildPageSnippet),
+        Bind("BuildHeaderSnippet", PageOf<HeaderFields>(), &BuildHeaderSnippet),
+        Bind("BuildFooterSnippet", PageOf<FooterFields>(), &BuildFooterSnippet),
+        // builder rows: add new ones above this line
+    };
+    return builders;
+}
+
+const BuilderEntry* FindBuilder(std::string_view name) {
+    for (const BuilderEntry& b : Builders())
+        if (b.name == name) return &b;
+    return nullptr;
+}
+
+const std::vector<const PageTable*>& Pages() {
+    static const std::vector<const PageTable*> pages = [] {
+        std::vector<const PageTable*> all;
+        for (const BuilderEntry& b : Builders())
+            if (std::find(all.begin(), all.end(), b.page) == all.end()) all.push_back(b.page);
+        std::sort(all.begin(), all.end(),
+                  [](const PageTable* a, const PageTable* b) { return a->index < b->index; });
+        return all;
+    }();
+    return pages;
+}
+
+}  // namespace tarnwick
