@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "page_header_footer.h"
+#include "navbar.h"
+#include "grid_panel.h"
+#include "collapsible.h"
+#include "media.h"
 // builder headers: add new ones above this line
 
 namespace tarnwick {
@@ -12,6 +16,16 @@ const std::vector<BuilderEntry>& Builders() {
         Bind("BuildPageSnippet", PageOf<PageFields>(), &BuildPageSnippet),
         Bind("BuildHeaderSnippet", PageOf<HeaderFields>(), &BuildHeaderSnippet),
         Bind("BuildFooterSnippet", PageOf<FooterFields>(), &BuildFooterSnippet),
+        Bind("BuildNavbarSnippet", PageOf<NavbarFields>(), &BuildNavbarSnippet),
+        Bind("BuildNavbarButtonItem", PageOf<NavbarFields>(), &BuildNavbarButtonItem),
+        Bind("BuildGridSnippet", PageOf<GridFields>(), &BuildGridSnippet),
+        Bind("BuildPanelSnippet", PageOf<PanelFields>(), &BuildPanelSnippet),
+        Bind("BuildCollapsibleSnippet", PageOf<CollapsibleFields>(), &BuildCollapsibleSnippet),
+        Bind("BuildCollapsibleSectionItem", PageOf<CollapsibleFields>(),
+             &BuildCollapsibleSectionItem),
+        Bind("BuildImageSnippet", PageOf<ImageFields>(), &BuildImageSnippet),
+        Bind("BuildAudioSnippet", PageOf<AudioFields>(), &BuildAudioSnippet),
+        Bind("BuildVideoSnippet", PageOf<VideoFields>(), &BuildVideoSnippet),
         // builder rows: add new ones above this line
     };
     return builders;
