@@ -7,6 +7,9 @@
 #include "grid_panel.h"
 #include "collapsible.h"
 #include "media.h"
+#include "button_link.h"
+#include "list_view.h"
+#include "form_fields.h"
 // builder headers: add new ones above this line
 
 namespace tarnwick {
@@ -26,6 +29,15 @@ const std::vector<BuilderEntry>& Builders() {
         Bind("BuildImageSnippet", PageOf<ImageFields>(), &BuildImageSnippet),
         Bind("BuildAudioSnippet", PageOf<AudioFields>(), &BuildAudioSnippet),
         Bind("BuildVideoSnippet", PageOf<VideoFields>(), &BuildVideoSnippet),
+        Bind("BuildButtonSnippet", PageOf<ButtonFields>(), &BuildButtonSnippet),
+        Bind("BuildLinkSnippet", PageOf<LinkFields>(), &BuildLinkSnippet),
+        Bind("BuildListViewSnippet", PageOf<ListViewFields>(), &BuildListViewSnippet),
+        Bind("BuildListViewCategoryItem", PageOf<ListViewFields>(), &BuildListViewCategoryItem),
+        Bind("BuildListViewEntryItem", PageOf<ListViewFields>(), &BuildListViewEntryItem),
+        Bind("BuildFormSnippet", PageOf<FormFields>(), &BuildFormSnippet),
+        Bind("BuildTextInputSnippet", PageOf<TextInputFields>(), &BuildTextInputSnippet),
+        Bind("BuildSearchInputSnippet", PageOf<SearchInputFields>(), &BuildSearchInputSnippet),
+        Bind("BuildTextAreaSnippet", PageOf<TextAreaFields>(), &BuildTextAreaSnippet),
         // builder rows: add new ones above this line
     };
     return builders;

@@ -1,0 +1,91 @@
+#include "button_link.h"
+
+namespace tarnwick {
+
+Snippet BuildButtonSnippet(const ButtonFields& f) {
+    const Text directionAttr = IfExactly(f.Direction, kYes, u" data-direction=\"reverse\"");
+    const Text backAttr = IfExactly(f.Back, kYes, u" data-rel=\"back\"");
+    // The target attribute follows the href attribute, as in the image snippet.
+    return Concat({u"\r\n<!-- 按钮 -->\r\n    <a",
+                   IdAttr(f.Id),
+                   ClassAttr(f.Class),
+                   u" href=\"",
+                   f.LinkPath,
+                   u"\"",
+                   TargetAttr(f.NewWindow),
+                   u" data-role=\"button\"",
+                   ThemeAttr(f.Theme),
+                   InlineAttr(f.Inline),
+                   directionAttr,
+                   TransitionAttr(f.Transition),
+                   backAttr,
+                   u" data-iconpos=\"",
+                   f.IconPos,
+                   u"\" data-icon=\"",
+                   f.Icon,
+                   u"\">",
+                   f.AnchorText,
+                   u"</a>\r\n"});
+}
+
+Snippet BuildLinkSnippet(const LinkFields& f) {
+    // Unlike the button, transition comes before target here.
+    return Concat({u"\r\n        <div>\r\n            <a", IdAttr(f.Id), ClassAttr(f.Class),
+                   u" href=\"", f.LinkPath, u"\"", TransitionAttr(f.Transition),
+                   TargetAttr(f.NewWindow), u">", f.AnchorText, u"</a>", u"\r\n",
+                   u"        </div>\r\n"});
+}
+
+template <>
+const TypedPage<ButtonFields>& PageOf<ButtonFields>() {
+    static const TypedPage<ButtonFields> page{
+        WidgetKind::Button,
+        9,
+        "sTabSheet13",
+        {
+            {&ButtonFields::Theme,
+             {"Theme", u"Theme 主题：", "sComboBox33", kThemeInitial, kThemeChoice}},
+            {&ButtonFields::AnchorText, {"AnchorText", u"Text 文字：", "sEdit36", u"按钮"}},
+            {&ButtonFields::LinkPath, {"LinkPath", u"Link 链接路径：", "sEdit35", u"#"}},
+            {&ButtonFields::NewWindow,
+             {"NewWindow", u"新窗口打开：", "sComboBox31", kNo, kYesNoChoice}},
+            {&ButtonFields::Transition,
+             {"Transition", u"Transition效果：", "sComboBox34", kTransitionInitial,
+              kTransitionChoice}},
+            {&ButtonFields::Icon,
+             {"Icon", u"Icon 图标：", "sComboBox35", kIconInitial, kIconChoice}},
+            {&ButtonFields::IconPos,
+             {"IconPos", u"Icon位置：", "sComboBox32", kIconPosInitial, kIconPosChoice}},
+            {&ButtonFields::Inline, {"Inline", u"Inline内联：", "sComboBox36", kNo, kYesNoChoice}},
+            {&ButtonFields::Direction,
+             {"Direction", u"direction效果：", "sComboBox37", kNo, kYesNoChoice}},
+            {&ButtonFields::Back, {"Back", u"Back后退：", "sComboBox38", kNo, kYesNoChoice}},
+            {&ButtonFields::Id, {"Id", u"ID 标识：", "sEdit31", u""}},
+            {&ButtonFields::Class, {"Class", u"Class 类：", "sEdit34", u""}},
+        },
+        {{"sBitBtn15", u"插入代码", "BuildButtonSnippet"}}};
+    return page;
+}
+
+template <>
+const TypedPage<LinkFields>& PageOf<LinkFields>() {
+    static const TypedPage<LinkFields> page{
+        WidgetKind::Link,
+        10,
+        "sTabSheet14",
+        {
+            {&LinkFields::AnchorText, {"AnchorText", u"Text 文字：", "sEdit37", u"链接"}},
+            {&LinkFields::LinkPath, {"LinkPath", u"Link 链接路径：", "sEdit38", u"#"}},
+            {&LinkFields::NewWindow,
+             {"NewWindow", u"新窗口打开：", "sComboBox39", kNo, kYesNoChoice}},
+            {&LinkFields::Transition,
+             {"Transition", u"Transition效果：", "sComboBox40", kTransitionInitial,
+              kTransitionChoice}},
+            {&LinkFields::Id, {"Id", u"ID 标识：", "sEdit39", u""}},
+            {&LinkFields::Class, {"Class", u"Class 类：", "sEdit40", u""}},
+        },
+        {{"sBitBtn16", u"插入代码", "BuildLinkSnippet"}}};
+    return page;
+}
+
+}  // namespace tarnwick

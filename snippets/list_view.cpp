@@ -1,0 +1,94 @@
+#include "list_view.h"
+
+namespace tarnwick {
+
+namespace {
+
+// Inset gives an attribute for each of the two items; any other text gives none.
+Text InsetAttr(TextView inset) {
+    return Concat({IfExactly(inset, kYes, u" data-inset=\"true\""),
+                   IfExactly(inset, kNo, u" data-inset=\"false\"")});
+}
+
+// The divider theme is the whole attribute or nothing.
+Text DividerThemeAttr(TextView theme) {
+    return OptionalAttr(u" data-divider-theme=\"", SwatchLetter(theme), u"\"");
+}
+
+Text CountBubble(TextView count) {
+    return OptionalAttr(u"<span class=\"ui-li-count\">", count, u"</span>");
+}
+
+}  // namespace
+
+Snippet BuildListViewSnippet(const ListViewFields& f) {
+    return Concat({u"\r\n        <ul",
+                   IdAttr(f.Id),
+                   u" data-role=\"listview\"",
+                   InsetAttr(f.Inset),
+                   DividerThemeAttr(f.DividerTheme),
+                   u">",
+                   u"\r\n",
+                   u"           <li role=\"heading\" data-role=\"list-divider\">",
+                   f.CategoryTitle,
+                   u"</li>",
+                   u"\r\n",
+                   u"           <li",
+                   ThemeAttr(f.EntryTheme),
+                   u"><a href=\"",
+                   f.EntryLink,
+                   u"\"",
+                   TransitionAttr(f.EntryTransition),
+                   u">",
+                   f.EntryTitle,
+                   CountBubble(f.CountText),
+                   u"</a></li>",
+                   u"\r\n",
+                   u"         </ul>\r\n"});
+}
+
+Snippet BuildListViewCategoryItem(const ListViewFields& f) {
+    // Eight blanks here, not the eleven of the divider inside the whole list.
+    return Concat({u"\r\n        <li role=\"heading\" data-role=\"list-divider\">", f.CategoryTitle,
+                   u"</li>\r\n"});
+}
+
+Snippet BuildListViewEntryItem(const ListViewFields& f) {
+    return Concat({u"\r\n           <li", ThemeAttr(f.EntryTheme), u"><a href=\"", f.EntryLink,
+                   u"\"", TransitionAttr(f.EntryTransition), u">", f.EntryTitle,
+                   CountBubble(f.CountText), u"</a></li>\r\n"});
+}
+
+template <>
+const TypedPage<ListViewFields>& PageOf<ListViewFields>() {
+    static const TypedPage<ListViewFields> page{
+        WidgetKind::ListView,
+        11,
+        "sTabSheet15",
+        {
+            {&ListViewFields::DividerTheme,
+             {"DividerTheme", u"分类主题：", "sComboBox41", kThemeInitial, kThemeChoice}},
+            {&ListViewFields::Inset, {"Inset", u"圆角效果：", "sComboBox43", kYes, kYesNoChoice}},
+            {&ListViewFields::Id, {"Id", u"ID 标识：", "sEdit42", u""}},
+            {&ListViewFields::CategoryTitle,
+             {"CategoryTitle", u"分类标题：", "sEdit43", u"分类标题1", {}, true}},
+            {&ListViewFields::EntryTitle,
+             {"EntryTitle", u"列表标题：", "sEdit44", u"列表标题1", {}, true}},
+            {&ListViewFields::EntryLink, {"EntryLink", u"链接地址：", "sEdit45", u"#", {}, true}},
+            {&ListViewFields::EntryTransition,
+             {"EntryTransition", u"转场效果：", "sComboBox44", kTransitionInitial,
+              kTransitionChoice, true}},
+            {&ListViewFields::EntryTheme,
+             {"EntryTheme", u"列表主题：", "sComboBox45", kThemeInitial, kThemeChoice, true}},
+            {&ListViewFields::CountText, {"CountText", u"气泡文本：", "sEdit41", u"", {}, true}},
+        },
+        {
+            {"sBitBtn17", u"插入代码", "BuildListViewSnippet"},
+            {"sBitBtn18", u"添加分类", "BuildListViewCategoryItem", true},
+            {"sBitBtn19", u"添加列表", "BuildListViewEntryItem", true},
+        },
+        ItemGroupSpec{u"列表项", ""}};
+    return page;
+}
+
+}  // namespace tarnwick
