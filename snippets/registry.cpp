@@ -10,6 +10,9 @@
 #include "button_link.h"
 #include "list_view.h"
 #include "form_fields.h"
+#include "switch_slider_submit.h"
+#include "select_menu.h"
+#include "radio_checkbox.h"
 // builder headers: add new ones above this line
 
 namespace tarnwick {
@@ -38,6 +41,17 @@ const std::vector<BuilderEntry>& Builders() {
         Bind("BuildTextInputSnippet", PageOf<TextInputFields>(), &BuildTextInputSnippet),
         Bind("BuildSearchInputSnippet", PageOf<SearchInputFields>(), &BuildSearchInputSnippet),
         Bind("BuildTextAreaSnippet", PageOf<TextAreaFields>(), &BuildTextAreaSnippet),
+        Bind("BuildToggleSwitchSnippet", PageOf<ToggleSwitchFields>(), &BuildToggleSwitchSnippet),
+        Bind("BuildSliderSnippet", PageOf<SliderFields>(), &BuildSliderSnippet),
+        Bind("BuildSelectMenuSnippet", PageOf<SelectMenuFields>(), &BuildSelectMenuSnippet),
+        Bind("BuildSelectMenuOptionItem", PageOf<SelectMenuFields>(), &BuildSelectMenuOptionItem),
+        Bind("BuildRadioGroupSnippet", PageOf<RadioGroupFields>(), &BuildRadioGroupSnippet),
+        Bind("BuildRadioGroupOptionItem", PageOf<RadioGroupFields>(), &BuildRadioGroupOptionItem),
+        Bind("BuildCheckboxGroupSnippet", PageOf<CheckboxGroupFields>(),
+             &BuildCheckboxGroupSnippet),
+        Bind("BuildCheckboxGroupOptionItem", PageOf<CheckboxGroupFields>(),
+             &BuildCheckboxGroupOptionItem),
+        Bind("BuildSubmitButtonSnippet", PageOf<SubmitButtonFields>(), &BuildSubmitButtonSnippet),
         // builder rows: add new ones above this line
     };
     return builders;
