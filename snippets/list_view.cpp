@@ -84,7 +84,7 @@ const TypedPage<ListViewFields>& PageOf<ListViewFields>() {
         },
         {
             {"sBitBtn17", u"插入代码", "BuildListViewSnippet"},
-            {"sBitBtn18", u"添加分类", "BuildListViewCategoryItem", true},
+            {"sBitBtn18", u"添加分类", "BuildListViewCategoryItem", true, "CategoryTitle"},
             {"sBitBtn19", u"添加列表", "BuildListViewEntryItem", true},
         },
         ItemGroupSpec{u"列表项", ""}};

@@ -30,6 +30,9 @@ struct ButtonSpec {
     TextView caption;          // e.g. u"插入代码"
     std::string_view builder;  // e.g. "BuildPageSnippet"
     bool inItemGroup = false;  // add buttons stand in the group box, after its fields
+    // The member of the field directly above the button, when the button stands between fields
+    // (the list view's "添加分类"); empty: after the last field of its area.
+    std::string_view after{};
 };
 
 // The item group box of a page that has add buttons.
@@ -40,7 +43,7 @@ struct ItemGroupSpec {
 
 // The untyped view of one property page.
 // Layout, top to bottom: the fields outside the group, the insert button, then the group box with
-// its fields and add buttons.
+// its fields and add buttons (each add button after its `after` field, or after the last one).
 struct PageTable {
     WidgetKind kind;
     int index;               // 0..22, the property panel's page number

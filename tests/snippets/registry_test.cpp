@@ -38,7 +38,13 @@ TEST(Registry, EveryBuilderAndPageIsWellFormed) {
         EXPECT_EQ(p.sheet, "sTabSheet" + std::to_string(p.index + 4));
         EXPECT_TEXT_EQ(Text(p.buttons.front().caption), u"插入代码");
         for (const FieldSpec& f : p.fields) EXPECT_TRUE(controls.insert(f.control).second) << f.control;
-        for (const ButtonSpec& b : p.buttons) EXPECT_TRUE(controls.insert(b.control).second) << b.control;
+        for (const ButtonSpec& b : p.buttons) {
+            EXPECT_TRUE(controls.insert(b.control).second) << b.control;
+            if (!b.after.empty()) {
+                ASSERT_GE(p.FieldIndex(b.after), 0) << b.control;
+                EXPECT_EQ(p.fields[p.FieldIndex(b.after)].inItemGroup, b.inItemGroup) << b.control;
+            }
+        }
         bool hasGroupItems = false;
         for (const FieldSpec& f : p.fields) hasGroupItems |= f.inItemGroup;
         EXPECT_EQ(hasGroupItems, !p.group.caption.empty());
