@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 Snippet BuildGridSnippet(const GridFields& f) {
-    // The user's class joins the grid's own class value; segment 1 opens the attribute.
+    // The user's class joins the grid's own class value in the attribute the opening tag starts.
     const Text gridClassPart = f.Class.empty() ? Text(u"\"") : Concat({u" ", f.Class, u"\""});
     // The letter comes from the exact text, the blocks from the number: "03" gives no letter but
     // three blocks, "6" no letter but five.
@@ -41,7 +41,7 @@ Snippet BuildGridSnippet(const GridFields& f) {
 }
 
 Snippet BuildPanelSnippet(const PanelFields& f) {
-    // No leading blank: the segment before the position ends in one.
+    // No leading blank: the text before the position ends in one.
     const Text positionAttr = Concat({
         IfExactly(f.Position, kPanelPositionItems[0], u"data-position=\"left\""),
         IfExactly(f.Position, kPanelPositionItems[1], u"data-position=\"right\""),
