@@ -17,4 +17,22 @@ private:
     QPointer<QWidget> parent_;
 };
 
+// The Yes/No question: no icon, application title, Yes the default. It has no parent widget, so
+// that Qt centres it on the screen; it is modal over the whole application.
+class QtQuestionBox : public QuestionBox {
+public:
+    bool AskYesNo(const QString& text) override;
+};
+
+// A non-native QFileDialog for existing folders only, with its new-folder button and file-name
+// box hidden, modal over `parent`.
+class QtFolderPicker : public FolderPicker {
+public:
+    explicit QtFolderPicker(QWidget* parent) : parent_(parent) {}
+    QString PickFolder(const QString& caption) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
 }  // namespace tarnwick

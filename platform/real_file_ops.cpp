@@ -1,0 +1,136 @@
+#include "real_file_ops.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "errors.h"
+
+namespace tarnwick {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ToPath(const QString& path) {
+    return fs::path(path.toStdU16String());
+}
+
+[[noreturn]] void Fail(const QString& text) {
+    throw UserError(text.toStdU16String());
+}
+
+[[noreturn]] void FailWithSystemText(const std::error_code& ec) {
+    Fail(QString::fromLocal8Bit(ec.message()));
+}
+
+// The canonical form with no trailing separator, so that "a/b/" and "a/b" compare equal.
+fs::path Canonical(const fs::path& path, std::error_code& ec) {
+    fs::path canonical = fs::weakly_canonical(path, ec);
+    if (!canonical.has_filename() && canonical.has_relative_path())
+        canonical = canonical.parent_path();
+    return canonical;
+}
+
+// True when `path` is `folder` or lies below it; both are canonical.
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p)
+        if (p == path.end() || *p != *f) return false;
+    return true;
+}
+
+// A path the copy must still reject after the "not found" test: a name too long, or one the
+// system refuses for another reason than being absent.
+bool IsPathError(const std::error_code& ec) {
+    return ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory;
+}
+
+}  // namespace
+
+QString CannotCreateFileText(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
+}
+
+bool RealFileOps::FileExists(const QString& path) const {
+    return QFileInfo(path).isFile();
+}
+
+bool RealFileOps::CreateFolder(const QString& path) {
+    return QDir().mkdir(path);
+}
+
+bool RealFileOps::CopyFile(const QString& from, const QString& to) {
+    std::error_code ec;
+    return fs::copy_file(ToPath(from), ToPath(to), fs::copy_options::overwrite_existing, ec) && !ec;
+}
+
+void RealFileOps::CopyTree(const QString& from, const QString& to) {
+    std::error_code ec;
+    const fs::path source = fs::absolute(ToPath(from), ec);
+    if (ec) FailWithSystemText(ec);
+    const fs::path target = fs::absolute(ToPath(to), ec);
+    if (ec) FailWithSystemText(ec);
+
+    const fs::file_status status = fs::status(source, ec);
+    if (IsPathError(ec)) FailWithSystemText(ec);
+    if (!fs::is_directory(status)) Fail(QStringLiteral("The specified path was not found"));
+
+    const fs::path realSource = Canonical(source, ec);
+    if (ec) FailWithSystemText(ec);
+    const fs::path realTarget = Canonical(target, ec);
+    if (IsPathError(ec)) FailWithSystemText(ec);
+    if (realSource == realTarget)
+        Fail(QStringLiteral("The source directory is the same as the destination directory"));
+
+    // List the whole tree before making anything, so that the walk never meets what the copy
+    // makes, and leave out a target that already lies inside the source (a project folder chosen
+    // inside the framework's own folder): its content would be copied into itself again and again.
+    std::vector<fs::directory_entry> entries;
+    fs::recursive_directory_iterator it(source, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const fs::path relative = it->path().lexically_relative(source);
+        if (IsWithin(realSource / relative, realTarget)) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        entries.push_back(*it);
+    }
+
+    fs::create_directories(target,
+                           ec);  // when this fails, every copy below fails and is passed over
+
+    for (const fs::directory_entry& entry : entries) {
+        const fs::path destination = target / entry.path().lexically_relative(source);
+        std::error_code ignored;
+        if (entry.is_directory(ignored))
+            fs::create_directory(destination, ignored);
+        else if (entry.is_regular_file(ignored))
+            fs::copy_file(entry.path(), destination, fs::copy_options::overwrite_existing, ignored);
+    }
+}
+
+void RealFileOps::WriteFile(const QString& path, const QByteArray& bytes) {
+    // QSaveFile writes a temporary file beside the target and renames it over the target on
+    // commit, so a failed or interrupted write leaves the old file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        Fail(CannotCreateFileText(path, file.errorString()));
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        // A write that stops part-way sets no error on the device; the system's errno tells why.
+        const int code = errno;
+        const QString reason = file.error() == QFileDevice::NoError && code != 0
+                                   ? QString::fromLocal8Bit(std::strerror(code))
+                                   : file.errorString();
+        file.cancelWriting();
+        Fail(CannotCreateFileText(path, reason));
+    }
+    if (!file.commit()) Fail(CannotCreateFileText(path, file.errorString()));
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,26 @@
+// tarnwick-preview PAGE: shows one saved page in a window of 513 x 600 at (20, 20), without menu,
+// address, tool or status bar. The main window starts one of these per preview, detached.
+#include <QApplication>
+#include <cstdio>
+
+#include "preview_window.h"
+#include "webengine_env.h"
+
+int main(int argc, char* argv[]) {
+    tarnwick::PrepareWebEngineEnvironment();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tarnwick-preview"));
+
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 2) {
+        std::fputs("usage: tarnwick-preview PAGE\n", stderr);
+        return 2;
+    }
+    using tarnwick::PreviewWindow;
+    PreviewWindow window(args.at(1));
+    window.resize(PreviewWindow::kWidth, PreviewWindow::kHeight);
+    window.move(PreviewWindow::kLeft, PreviewWindow::kTop);
+    window.show();
+    return app.exec();
+}

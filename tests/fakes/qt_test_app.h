@@ -1,0 +1,50 @@
+// One QApplication for a whole test program, made on first use (test discovery never makes one),
+// and a way to answer a modal dialog from inside its own event loop.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <functional>
+
+namespace tarnwick {
+
+inline QApplication& TestApp() {
+    static int argc = 1;
+    static char name[] = "tarnwick-tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        QApplication::setApplicationDisplayName(QStringLiteral("Tarnwick V0.1"));
+        return a;
+    }();
+    return *app;
+}
+
+// Once a modal widget of type W is shown, calls answer(W*) from its event loop; `answer` must
+// close it. After five seconds without one the test fails and every modal widget is closed.
+template <class W>
+void WhenModalShown(std::function<void(W*)> answer) {
+    auto* poll = new QTimer(&TestApp());
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, answer] {
+        if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            delete clock;
+            answer(w);
+        } else if (clock->elapsed() > 5000) {
+            poll->stop();
+            poll->deleteLater();
+            delete clock;
+            ADD_FAILURE() << "no modal dialog of the expected type appeared";
+            while (QWidget* m = QApplication::activeModalWidget()) m->close();
+        }
+    });
+    poll->start(10);
+}
+
+}  // namespace tarnwick
