@@ -1,0 +1,133 @@
+#include "palette.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QResizeEvent>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr int kPaletteButtonWidth = 75;
+constexpr int kPaletteButtonHeight = 56;
+constexpr int kPaletteButtonY = 7;
+constexpr QRect kToolsButtonAtStart{697, 17, 81, 41};
+
+constexpr CategoryButtonSpec kCategoryButtons[] = {
+    {"sBitBtn1", u"Page 页面", 24, "app-window"},
+    {"sBitBtn2", u"Content内容", 171, "article"},
+    {"sBitBtn3", u"Form 表单", 319, "clipboard-list"},
+};
+
+constexpr PaletteButtonSpec kPaletteButtons[] = {
+    {"sSpeedButton24", u"Page页面", u"Page 页面", 0, 55, "file-code"},
+    {"sSpeedButton4", u"页面头部", u"Page Header 页面头部", 0, 155, "layout-navbar"},
+    {"sSpeedButton6", u"导航栏", u"Nav Bar 导航栏", 0, 256, "table-row"},
+    {"sSpeedButton5", u"页面底部", u"Page Footer 页面底部", 0, 356, "layout-bottombar"},
+    {"sSpeedButton7", u"网格布局", u"Grid 网格布局", 0, 457, "layout-grid"},
+    {"sSpeedButton8", u"panel面板", u"panel 面板", 0, 557, "layout-sidebar"},
+    {"sSpeedButton9", u"折叠层", u"Collapsible 折叠层", 0, 658, "fold-down"},
+    {"sSpeedButton1", u"Image图片", u"Image 图片", 1, 85, "photo"},
+    {"sSpeedButton2", u"Audio音频", u"Audio音频", 1, 195, "music"},
+    {"sSpeedButton3", u"Video视频", u"Video 视频", 1, 305, "movie"},
+    {"sSpeedButton12", u"Button按钮", u"Button 按钮", 1, 415, "hand-click"},
+    {"sSpeedButton11", u"Link链接", u"Link 链接", 1, 525, "link"},
+    {"sSpeedButton10", u"ListView列表", u"ListView 列表", 1, 635, "list-details"},
+    {"sSpeedButton13", u"Form 表单", u"Form 表单", 2, 6, "forms"},
+    {"sSpeedButton14", u"输入框", u"Text Input 输入框", 2, 84, "cursor-text"},
+    {"sSpeedButton15", u"搜索框", u"Search Input 搜索框", 2, 162, "search"},
+    {"sSpeedButton16", u"文本区域", u"Text Area 文本区域", 2, 240, "align-left"},
+    {"sSpeedButton17", u"拨动开关", u"Toggle Switch 拨动开关", 2, 318, "toggle-right"},
+    {"sSpeedButton18", u"Slider 滑块", u"Slider 滑块", 2, 396, "adjustments-horizontal"},
+    {"sSpeedButton19", u"选择菜单", u"Select Menu 选择菜单", 2, 474, "selector"},
+    {"sSpeedButton20", u"单选按钮", u"Radio Buttons 单选按钮", 2, 552, "circle-dot"},
+    {"sSpeedButton21", u"复选框", u"Checkboxes 复选框", 2, 630, "checkbox"},
+    {"sSpeedButton22", u"提交按钮", u"Submit Button 提交按钮", 2, 709, "send"},
+};
+
+// Renders one SVG document at `side` x `side` device pixels.
+QPixmap Render(QSvgRenderer& renderer, int side) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
+
+}  // namespace
+
+std::span<const CategoryButtonSpec> CategoryButtons() {
+    return kCategoryButtons;
+}
+std::span<const PaletteButtonSpec> PaletteButtons() {
+    return kPaletteButtons;
+}
+
+QColor PaletteColour(int palettePage) {
+    switch (palettePage) {
+        case 0:
+            return QColor(0x19, 0x71, 0xc2);  // page structure: blue
+        case 1:
+            return QColor(0x2b, 0x8a, 0x3e);  // content: green
+        case 2:
+            return QColor(0xd9, 0x48, 0x0f);  // form controls: orange
+        default:
+            return QColor(0x49, 0x50, 0x57);  // tools: grey
+    }
+}
+
+QIcon OutlineIcon(std::string_view name, const QColor& colour) {
+    QFile file(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name.data(), name.size())));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    // The set draws with stroke="currentColor"; give it a real colour before QtSvg sees it.
+    QByteArray svg = file.readAll();
+    svg.replace("currentColor", colour.name().toLatin1());
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) return {};
+    QIcon icon;
+    for (int side : {16, 24, 32, 48}) icon.addPixmap(Render(renderer, side));
+    return icon;
+}
+
+PaletteSheet::PaletteSheet(QWidget* parent) : QWidget(parent) {}
+
+void PaletteSheet::AddButton(QAbstractButton* button, int designX) {
+    button->setParent(this);
+    button->resize(kPaletteButtonWidth, kPaletteButtonHeight);
+    const double centre = (designX + kPaletteButtonWidth / 2.0) / kDesignClientWidth;
+    buttons_.emplace_back(button, centre);
+    Place(button, centre);
+}
+
+void PaletteSheet::Place(QAbstractButton* button, double centreFraction) {
+    // Before the first resize the sheet has no width of its own yet: use the design width.
+    const int width = testAttribute(Qt::WA_Resized) ? this->width() : kDesignClientWidth;
+    const double left = centreFraction * width - kPaletteButtonWidth / 2.0;
+    button->move(static_cast<int>(std::lround(left)), kPaletteButtonY);
+}
+
+void PaletteSheet::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    for (const auto& [button, centre] : buttons_) Place(button, centre);
+}
+
+TopPanel::TopPanel(QWidget* parent) : QWidget(parent) {}
+
+void TopPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int w = width();
+    if (tools_) {
+        const int rightMargin =
+            kDesignClientWidth - kToolsButtonAtStart.x() - kToolsButtonAtStart.width();
+        tools_->setGeometry(w - rightMargin - kToolsButtonAtStart.width(), kToolsButtonAtStart.y(),
+                            kToolsButtonAtStart.width(), kToolsButtonAtStart.height());
+    }
+    if (palette_) palette_->setGeometry(0, height() - kPaletteHeight, w, kPaletteHeight);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,44 @@
+// One property page, built from its page table: labelled edit boxes and editable drop-down lists
+// top to bottom, the insert button, then the item group box with its fields and add buttons.
+// Every control carries its designer name as its object name.
+#pragma once
+
+#include <QWidget>
+#include <string_view>
+#include <vector>
+
+#include "snippet_tables.h"
+
+class QAbstractButton;
+
+namespace tarnwick {
+
+class PropertyPage : public QWidget {
+  public:
+    explicit PropertyPage(const PageTable& table, QWidget* parent = nullptr);
+
+    const PageTable& Table() const { return table_; }
+
+    // The current text of every field, in table order, exactly as shown.
+    FieldValues Values() const;
+
+    // The page's insert and add buttons, in table order.
+    const std::vector<QAbstractButton*>& Buttons() const { return buttons_; }
+
+    // The field controls (QLineEdit or QComboBox), in table order.
+    const std::vector<QWidget*>& Fields() const { return fields_; }
+
+    // Every field and button in keyboard order: top to bottom as the page shows them.
+    const std::vector<QWidget*>& TabChain() const { return tabChain_; }
+
+  private:
+    QWidget* MakeField(const FieldSpec& spec);
+    QAbstractButton* MakeButton(const ButtonSpec& spec);
+
+    const PageTable& table_;
+    std::vector<QWidget*> fields_;
+    std::vector<QAbstractButton*> buttons_;
+    std::vector<QWidget*> tabChain_;
+};
+
+}  // namespace tarnwick

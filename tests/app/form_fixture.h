@@ -1,0 +1,67 @@
+// A fresh Form1 per test, shown on the offscreen platform, with a recording error box; controls are
+// found by their designer names and clicked with the mouse like a user would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScrollArea>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "code_editor.h"
+#include "fake_platform.h"
+#include "main_window.h"
+#include "window_tables.h"
+
+namespace tarnwick {
+
+inline QString Q(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+class Form1Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform_.errorBox = &errors_;
+        form_ = std::make_unique<TForm1>(platform_);
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    template <class W = QWidget>
+    W* Find(std::string_view name) const {
+        return form_->findChild<W*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    }
+
+    // A left click in the middle of the control, delivered through the window like a real one:
+    // a control that is hidden or covered does not get it.
+    void Click(std::string_view name) {
+        QCoreApplication::processEvents();
+        auto* button = Find<QAbstractButton>(name);
+        ASSERT_NE(button, nullptr) << name;
+        for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(p)) scroll->ensureWidgetVisible(button);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Shows a property page the way a user does: its category, then its palette button.
+    void ShowPage(int page) {
+        const golden::PaletteRow& row = golden::PaletteRowOfPage(page);
+        Click("sBitBtn" + std::to_string(row.palettePage + 1));
+        Click(row.control);
+        QCoreApplication::processEvents();
+    }
+
+    QString EditorText() { return form_->Editor().Text(); }
+
+    FakeErrorBox errors_;
+    Platform platform_;
+    std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace tarnwick
