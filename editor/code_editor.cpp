@@ -1,0 +1,344 @@
+#include "code_editor.h"
+
+#include <QAccessibleEvent>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstring>
+
+#include "multi_scheme_lexer.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr int kInsertDelete =
+    QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+constexpr int kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+
+// Lone CR and lone LF become CR LF; CR LF stays.
+QString WithCrLf(const QString& text) {
+    bool regular = true;
+    for (qsizetype i = 0; i < text.size() && regular; ++i) {
+        if (text[i] == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            else
+                regular = false;
+        } else if (text[i] == u'\n') {
+            regular = false;
+        }
+    }
+    if (regular) return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            out += u"\r\n";
+            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        } else if (c == u'\n') {
+            out += u"\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString MonospaceFamily() {
+    for (const char* family : {"Courier New", "Liberation Mono"})
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family)))
+            return QString::fromLatin1(family);
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
+}  // namespace
+
+QFont EditorFont() {
+    static const QString family = [] {
+        QString chosen = MonospaceFamily();
+        // Glyphs missing from the monospace font (Chinese) are looked up in its substitutes first.
+        for (const char* cjk : {"WenQuanYi Micro Hei Mono", "Noto Sans Mono CJK SC",
+                                "WenQuanYi Micro Hei", "Noto Sans CJK SC"}) {
+            const QString name = QString::fromLatin1(cjk);
+            if (QFontDatabase::hasFamily(name) && !QFont::substitutes(chosen).contains(name))
+                QFont::insertSubstitution(chosen, name);
+        }
+        return chosen;
+    }();
+    QFont font(family);
+    font.setPointSize(10);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+class CodeEditor::AccessibilityWatch : public QAccessible::ActivationObserver {
+  public:
+    explicit AccessibilityWatch(CodeEditor& editor) : editor_(editor) {
+        QAccessible::installActivationObserver(this);
+    }
+    ~AccessibilityWatch() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override {
+        editor_.accessible_ = active;
+        editor_.ApplyModEventMask();
+    }
+
+  private:
+    CodeEditor& editor_;
+};
+
+CodeEditor::CodeEditor(QWidget* parent)
+    : QsciScintilla(parent),
+      watch_(std::make_unique<AccessibilityWatch>(*this)),
+      accessible_(QAccessible::isActive()) {
+    ApplySettings();
+}
+
+CodeEditor::~CodeEditor() = default;
+
+void CodeEditor::ApplySettings() {
+    setUtf8(true);
+    setEolMode(EolWindows);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1L);
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, static_cast<unsigned long>(kUtf16Index));
+
+    const QFont font = EditorFont();
+    setFont(font);
+    setMarginType(0, NumberMargin);
+    setMarginLineNumbers(0, true);
+    setEdgeMode(EdgeLine);
+    setEdgeColumn(100);
+    setWrapMode(WrapWord);
+
+    lexer_ = new MultiSchemeLexer(this);
+    setLexer(lexer_);
+    setMarginsFont(font);
+
+    ApplyModEventMask();
+    UpdateGutterWidth();
+    // Typing, pasting and undoing change the line count without passing through this class.
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { UpdateGutterWidth(); });
+}
+
+void CodeEditor::ApplyModEventMask() {
+    int mask = SC_MODEVENTMASKALL;
+    if (quiet_ > 0 || !accessible_) mask &= ~kInsertDelete;
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+}
+
+void CodeEditor::UpdateGutterWidth() {
+    int digits = 1;
+    for (long lines = SendScintilla(SCI_GETLINECOUNT); lines >= 10; lines /= 10) ++digits;
+    digits = std::max(digits, 2);
+    if (digits == gutterDigits_) return;
+    gutterDigits_ = digits;
+    // One digit's width to spare keeps the numbers off the text.
+    setMarginWidth(0, QString(digits + 1, u'0'));
+}
+
+long CodeEditor::DocLength() const {
+    return SendScintilla(SCI_GETLENGTH);
+}
+
+const char* CodeEditor::DocBytes() const {
+    return static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+}
+
+int CodeEditor::IndexFromPosition(long pos) const {
+    pos = std::clamp(pos, 0L, DocLength());
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineIndex = SendScintilla(SCI_INDEXPOSITIONFROMLINE,
+                                         static_cast<unsigned long>(line), long{kUtf16Index});
+    return static_cast<int>(
+        lineIndex + SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), pos));
+}
+
+long CodeEditor::PositionFromIndex(int index) const {
+    if (index <= 0) return 0;
+    if (index >= TextLength()) return DocLength();
+    const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(index),
+                                    long{kUtf16Index});
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long lineIndex = SendScintilla(SCI_INDEXPOSITIONFROMLINE,
+                                         static_cast<unsigned long>(line), long{kUtf16Index});
+    return SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart),
+                         index - lineIndex);
+}
+
+int CodeEditor::TextLength() const {
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const long last = lines - 1;
+    const long lastStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(last));
+    const long lastIndex = SendScintilla(SCI_INDEXPOSITIONFROMLINE,
+                                         static_cast<unsigned long>(last), long{kUtf16Index});
+    return static_cast<int>(lastIndex + SendScintilla(SCI_COUNTCODEUNITS,
+                                                      static_cast<unsigned long>(lastStart),
+                                                      DocLength()));
+}
+
+void CodeEditor::SetSelText(const QString& text) {
+    const QByteArray bytes = WithCrLf(text).toUtf8();
+    SendScintilla(SCI_REPLACESEL, 0UL, bytes.constData());
+    UpdateGutterWidth();
+}
+
+QString CodeEditor::SelText() const {
+    return WithCrLf(selectedText());
+}
+
+QString CodeEditor::Text() const {
+    const long len = DocLength();
+    if (len == 0) return QString();
+    return WithCrLf(QString::fromUtf8(DocBytes(), len));
+}
+
+int CodeEditor::LineCount() const {
+    return DocLength() == 0 ? 0 : static_cast<int>(SendScintilla(SCI_GETLINECOUNT));
+}
+
+QString CodeEditor::Line(int i) const {
+    if (i < 0 || i >= LineCount()) return QString();
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(i));
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(i));
+    if (end <= start) return QString();
+    const auto* bytes = reinterpret_cast<const char*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    return QString::fromUtf8(bytes, end - start);
+}
+
+void CodeEditor::DeleteLine(int i) {
+    DeleteLines(i, 1);
+}
+
+void CodeEditor::DeleteLines(int first, int count) {
+    const int lines = LineCount();
+    if (count <= 0 || first < 0 || first >= lines) return;
+    const int last = std::min(first + count, lines) - 1;
+    long from = 0;
+    long to = DocLength();
+    if (last < lines - 1) {
+        from = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
+        to = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(last + 1));
+    } else if (first > 0) {
+        // The last lines go with the line break before them.
+        from = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(first - 1));
+    }
+    SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(from), to - from);
+    UpdateGutterWidth();
+}
+
+std::vector<CodeEditor::LineRun> CodeEditor::FindLineRuns(
+    bool (*test)(std::string_view utf8)) const {
+    std::vector<LineRun> runs;
+    const long len = DocLength();
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    auto note = [&runs, test](int line, std::string_view content) {
+        if (!test(content)) return;
+        if (!runs.empty() && runs.back().last == line - 1)
+            runs.back().last = line;
+        else
+            runs.push_back({line, line});
+    };
+    if (len == 0) return runs;
+
+    // Fast pass: every line break is CR LF or LF, found with memchr.
+    const char* text = DocBytes();
+    const char* const end = text + len;
+    int line = 0;
+    for (const char* p = text;; ++line) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        const char* stop = nl ? nl : end;
+        const char* contentEnd = (nl && stop > p && stop[-1] == '\r') ? stop - 1 : stop;
+        note(line, std::string_view(p, contentEnd - p));
+        if (!nl) break;
+        p = nl + 1;
+    }
+    if (line + 1 == lines) return runs;
+
+    // A lone CR broke a line the fast pass did not see: ask the editor for every line.
+    runs.clear();
+    for (long i = 0; i < lines; ++i) {
+        const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(i));
+        const long stop = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(i));
+        note(static_cast<int>(i), std::string_view(text + start, stop - start));
+    }
+    return runs;
+}
+
+void CodeEditor::SetSelStart(int index) {
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(PositionFromIndex(index)));
+}
+
+void CodeEditor::SetSelLength(int n) {
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const int startIndex = IndexFromPosition(start);
+    const int endIndex = std::clamp(startIndex + n, 0, TextLength());
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(start), PositionFromIndex(endIndex));
+}
+
+int CodeEditor::SelStart() const {
+    return IndexFromPosition(SendScintilla(SCI_GETSELECTIONSTART));
+}
+
+int CodeEditor::SelLength() const {
+    return IndexFromPosition(SendScintilla(SCI_GETSELECTIONEND)) - SelStart();
+}
+
+void CodeEditor::SelectAll() {
+    // The editor's own select-all leaves the caret at the start.
+    SendScintilla(SCI_SETSEL, 0UL, DocLength());
+}
+
+void CodeEditor::CopyToClipboard() {
+    if (SendScintilla(SCI_GETSELECTIONEMPTY)) return;
+    QGuiApplication::clipboard()->setText(SelText());
+}
+
+void CodeEditor::Clear() {
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    UpdateGutterWidth();
+}
+
+CodeEditor::QuietEdit::QuietEdit(CodeEditor& editor)
+    : editor_(editor), report_(editor.quiet_ == 0 && editor.accessible_) {
+    if (report_) before_ = editor_.Text();
+    if (editor_.quiet_++ == 0) editor_.ApplyModEventMask();
+}
+
+CodeEditor::QuietEdit::~QuietEdit() {
+    if (--editor_.quiet_ == 0) editor_.ApplyModEventMask();
+    if (!report_ || !editor_.accessible_) return;
+    const QString after = editor_.Text();
+    // Only the part between the common beginning and the common end changed.
+    const qsizetype shorter = std::min(before_.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before_[head] == after[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head &&
+           before_[before_.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    if (head == before_.size() && head == after.size()) return;
+    editor_.ReportTextChange(static_cast<int>(head),
+                             before_.mid(head, before_.size() - head - tail),
+                             after.mid(head, after.size() - head - tail));
+}
+
+void CodeEditor::ReportTextChange(int position, const QString& removed, const QString& inserted) {
+    QAccessibleTextUpdateEvent event(this, position, removed, inserted);
+    QAccessible::updateAccessibility(&event);
+}
+
+CodeEditor::UndoStep::UndoStep(CodeEditor& editor) : editor_(editor) {
+    editor_.SendScintilla(SCI_BEGINUNDOACTION);
+}
+
+CodeEditor::UndoStep::~UndoStep() {
+    editor_.SendScintilla(SCI_ENDUNDOACTION);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,124 @@
+// The code editor of the main window: a thin layer over QsciScintilla that offers the few text
+// operations the program uses, counted in UTF-16 units.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAccessible>
+#include <QFont>
+#include <QString>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class QKeyEvent;
+
+namespace tarnwick {
+
+class MultiSchemeLexer;
+
+// "Courier New" 10 pt when installed, else a metric-compatible monospace (Liberation Mono), else
+// the system's fixed font. A CJK-capable monospace is registered as its substitute so that Chinese
+// text shows.
+QFont EditorFont();
+
+// The editor. Text model: a list of lines joined by CR LF, no line break after the last line.
+// Character indexes count UTF-16 units, each line break counting two; QScintilla's byte positions
+// never leave this class. Every line break in the document is CR LF: typed Enter and pasted text
+// are converted by the editor, and SetSelText converts lone CR or LF.
+//
+// Insert and delete notifications of the underlying editor are switched off while no
+// accessibility client is active (each one costs time proportional to its position in the
+// document). QsciScintilla's textChanged() and linesChanged() therefore do not fire then; nothing
+// here depends on them.
+class CodeEditor : public QsciScintilla {
+    Q_OBJECT
+
+  public:
+    explicit CodeEditor(QWidget* parent = nullptr);  // applies all the editor settings
+    ~CodeEditor() override;
+
+    void SetSelText(const QString& text);  // replaces the selection / inserts at the caret
+    QString SelText() const;               // the selected text, line breaks as CR LF
+    QString Text() const;                  // lines joined by CR LF, none after the last
+    int TextLength() const;                // Text().size() without building it
+
+    // An empty editor has no lines (its Text is empty); a text ending in a line break has an
+    // empty last line.
+    int LineCount() const;
+    QString Line(int i) const;  // without its line break; empty for an index out of range
+    void DeleteLine(int i);     // later lines move up by one; out of range: nothing happens
+    void DeleteLines(int first, int count);  // lines first .. first + count - 1, as one change
+
+    // Consecutive lines whose UTF-8 text (without line break) satisfies the test, as first and
+    // last line number, in ascending order. One pass over the document.
+    struct LineRun {
+        int first;
+        int last;
+        bool operator==(const LineRun&) const = default;
+    };
+    std::vector<LineRun> FindLineRuns(bool (*test)(std::string_view utf8)) const;
+
+    void SetSelStart(int index);  // UTF-16 index; caret there, selection anchored there
+    void SetSelLength(int n);     // selection from SelStart over n units; 0: nothing selected
+    int SelStart() const;         // UTF-16 index of the selection start
+    int SelLength() const;
+    void SelectAll();        // caret at the end, selection stays
+    void CopyToClipboard();  // selected text as plain text; nothing selected: nothing happens
+    void Clear();            // empties text and undo/redo history
+
+    MultiSchemeLexer* Highlighter() const { return lexer_; }
+
+    // Byte position <-> UTF-16 index of the document.
+    int IndexFromPosition(long pos) const;
+    long PositionFromIndex(int index) const;
+
+    // While one exists, insert and delete notifications are off even for an active accessibility
+    // client; when it ends it restores them and, if a client is active, reports all its changes
+    // as one replacement.
+    class QuietEdit {
+      public:
+        explicit QuietEdit(CodeEditor& editor);
+        ~QuietEdit();
+        QuietEdit(const QuietEdit&) = delete;
+        QuietEdit& operator=(const QuietEdit&) = delete;
+
+      private:
+        CodeEditor& editor_;
+        QString before_;
+        bool report_;
+    };
+
+    // Groups every change until it ends into one undo step.
+    class UndoStep {
+      public:
+        explicit UndoStep(CodeEditor& editor);
+        ~UndoStep();
+        UndoStep(const UndoStep&) = delete;
+        UndoStep& operator=(const UndoStep&) = delete;
+
+      private:
+        CodeEditor& editor_;
+    };
+
+  protected:
+    // Tells an active accessibility client that text was replaced at a UTF-16 index.
+    virtual void ReportTextChange(int position, const QString& removed, const QString& inserted);
+
+  private:
+    class AccessibilityWatch;
+
+    void ApplySettings();
+    void ApplyModEventMask();
+    void UpdateGutterWidth();
+    long DocLength() const;
+    const char* DocBytes() const;
+
+    MultiSchemeLexer* lexer_ = nullptr;  // child of the editor
+    std::unique_ptr<AccessibilityWatch> watch_;
+    bool accessible_;  // an accessibility client is active
+    int quiet_ = 0;
+    int gutterDigits_ = 0;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,285 @@
+#include "code_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QKeyEvent>
+
+#include "editor_test_support.h"
+#include "multi_scheme_lexer.h"
+
+namespace tarnwick {
+namespace {
+
+using test::U8;
+
+class CodeEditorTest : public ::testing::Test {
+  protected:
+    // Puts text into a fresh editor the way the program does, with no undo history left.
+    void Load(const QString& text) {
+        editor.SetSelText(text);
+        editor.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    }
+
+    test::AppFirst app_;
+    CodeEditor editor;
+};
+
+TEST_F(CodeEditorTest, TextAndLinesFollowTheLineModel) {
+    struct Case {
+        const char* name;
+        QString input;
+        QString text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"empty", u""_qs, u""_qs, {}},
+        {"one line", u"abc"_qs, u"abc"_qs, {u"abc"_qs}},
+        {"two lines", u"a\r\nb"_qs, u"a\r\nb"_qs, {u"a"_qs, u"b"_qs}},
+        {"empty last line", u"a\r\n"_qs, u"a\r\n"_qs, {u"a"_qs, u""_qs}},
+        {"lone LF and CR become CR LF",
+         u"a\nb\rc"_qs,
+         u"a\r\nb\r\nc"_qs,
+         {u"a"_qs, u"b"_qs, u"c"_qs}},
+        {"CJK and emoji",
+         u"按钮😀\r\n\u3000x"_qs,
+         u"按钮😀\r\n\u3000x"_qs,
+         {u"按钮😀"_qs, u"\u3000x"_qs}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.Clear();
+        editor.SetSelText(c.input);
+        EXPECT_EQ(U8(editor.Text()), U8(c.text));
+        EXPECT_EQ(editor.TextLength(), c.text.size());
+        ASSERT_EQ(editor.LineCount(), c.lines.size());
+        for (int i = 0; i < c.lines.size(); ++i) EXPECT_EQ(U8(editor.Line(i)), U8(c.lines[i]));
+    }
+}
+
+TEST_F(CodeEditorTest, IndexesCountUtf16UnitsAcrossLinesAndSurrogatePairs) {
+    // a 😀 b CR LF 中 😀 c: the emoji are two UTF-16 units and four UTF-8 bytes each.
+    Load(u"a😀b\r\n中😀c"_qs);
+    ASSERT_EQ(editor.TextLength(), 10);
+    for (int index : {0, 1, 3, 4, 6, 7, 9, 10}) {
+        SCOPED_TRACE(index);
+        editor.SetSelStart(index);
+        EXPECT_EQ(editor.SelStart(), index);
+        EXPECT_EQ(editor.SelLength(), 0);
+    }
+    editor.SetSelStart(3);  // after the first emoji
+    editor.SetSelText(u"X"_qs);
+    EXPECT_EQ(U8(editor.Text()), U8(u"a😀Xb\r\n中😀c"_qs));
+    editor.SetSelStart(8);  // before the second emoji, on the second line
+    editor.SetSelLength(2);
+    EXPECT_EQ(U8(editor.SelText()), U8(u"😀"_qs));
+}
+
+TEST_F(CodeEditorTest, SelStartAtTheEndPutsTheCaretAfterTheLastCharacter) {
+    Load(u"one\r\ntwo\r\nthree"_qs);
+    editor.SetSelStart(editor.Text().size());
+    editor.SetSelLength(0);
+    int line = -1, col = -1;
+    editor.getCursorPosition(&line, &col);
+    EXPECT_EQ(line, 2);
+    EXPECT_EQ(col, 5);
+    editor.SetSelText(u"!"_qs);
+    EXPECT_EQ(U8(editor.Text()), "one\r\ntwo\r\nthree!");
+}
+
+TEST_F(CodeEditorTest, SelLengthSelectsFromTheSelStart) {
+    Load(u"one\r\ntwo"_qs);
+    editor.SetSelStart(2);
+    editor.SetSelLength(4);
+    EXPECT_EQ(editor.SelStart(), 2);
+    EXPECT_EQ(editor.SelLength(), 4);
+    EXPECT_EQ(U8(editor.SelText()), "e\r\nt");
+    editor.SetSelText(u"-"_qs);
+    EXPECT_EQ(U8(editor.Text()), "on-wo");
+
+    editor.SetSelStart(1);
+    editor.SetSelLength(2);
+    editor.SetSelLength(0);
+    EXPECT_EQ(editor.SelStart(), 1);
+    EXPECT_EQ(editor.SelLength(), 0);
+    editor.SetSelLength(1000);  // clamped to the end of the text
+    EXPECT_EQ(U8(editor.SelText()), "n-wo");
+}
+
+TEST_F(CodeEditorTest, DeleteLineMovesLaterLinesUp) {
+    struct Case {
+        const char* name;
+        QString text;
+        int line;
+        QString after;
+    };
+    const Case cases[] = {
+        {"first", u"a\r\nb\r\nc"_qs, 0, u"b\r\nc"_qs},
+        {"middle", u"a\r\nb\r\nc"_qs, 1, u"a\r\nc"_qs},
+        {"last goes with the break before it", u"a\r\nb\r\nc"_qs, 2, u"a\r\nb"_qs},
+        {"empty last line", u"a\r\n"_qs, 1, u"a"_qs},
+        {"only line", u"abc"_qs, 0, u""_qs},
+        {"out of range", u"a\r\nb"_qs, 2, u"a\r\nb"_qs},
+        {"negative", u"a\r\nb"_qs, -1, u"a\r\nb"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.Clear();
+        editor.SetSelText(c.text);
+        editor.DeleteLine(c.line);
+        EXPECT_EQ(U8(editor.Text()), U8(c.after));
+    }
+}
+
+TEST_F(CodeEditorTest, SelectAllAndCopyPutTheWholeTextOnTheClipboard) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(u"kept"_qs);
+
+    editor.SelectAll();
+    editor.CopyToClipboard();
+    EXPECT_EQ(U8(clipboard->text()), "kept") << "an empty editor leaves the clipboard alone";
+
+    Load(u"<a>按钮</a>\r\n😀"_qs);
+    editor.SelectAll();
+    EXPECT_EQ(editor.SelStart(), 0);
+    EXPECT_EQ(editor.SelLength(), editor.TextLength());
+    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS),
+              editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH))
+        << "caret at the end";
+    editor.CopyToClipboard();
+    EXPECT_EQ(U8(clipboard->text()), U8(u"<a>按钮</a>\r\n😀"_qs));
+    EXPECT_EQ(editor.SelLength(), editor.TextLength()) << "the selection stays";
+
+    editor.SetSelStart(0);
+    clipboard->setText(u"kept"_qs);
+    editor.CopyToClipboard();
+    EXPECT_EQ(U8(clipboard->text()), "kept") << "nothing selected: nothing copied";
+}
+
+TEST_F(CodeEditorTest, ClearEmptiesTextAndUndoAndRedo) {
+    editor.SetSelText(u"one"_qs);
+    editor.SetSelText(u"\r\ntwo"_qs);
+    editor.undo();
+    ASSERT_TRUE(editor.isUndoAvailable());
+    ASSERT_TRUE(editor.isRedoAvailable());
+    editor.Clear();
+    EXPECT_EQ(U8(editor.Text()), "");
+    EXPECT_EQ(editor.LineCount(), 0);
+    EXPECT_FALSE(editor.isUndoAvailable());
+    EXPECT_FALSE(editor.isRedoAvailable());
+    editor.undo();
+    EXPECT_EQ(U8(editor.Text()), "");
+}
+
+TEST_F(CodeEditorTest, TypedEnterInsertsCrLf) {
+    Load(u"ab"_qs);
+    editor.SetSelStart(1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_qs);
+    QApplication::sendEvent(&editor, &enter);
+    EXPECT_EQ(U8(editor.Text()), "a\r\nb");
+    EXPECT_EQ(editor.SelStart(), 3);
+}
+
+TEST_F(CodeEditorTest, StartsEmptyWithTheEditorSettings) {
+    EXPECT_EQ(editor.LineCount(), 0);
+    EXPECT_EQ(U8(editor.Text()), "");
+
+    const QFont font = EditorFont();
+    EXPECT_EQ(font.pointSize(), 10);
+    EXPECT_TRUE(font.family() == u"Courier New"_qs || font.family() == u"Liberation Mono"_qs)
+        << U8(font.family());
+    EXPECT_TRUE(QFontInfo(font).fixedPitch());
+
+    EXPECT_EQ(editor.marginType(0), QsciScintilla::NumberMargin);
+    EXPECT_GE(editor.marginWidth(0),
+              editor.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
+                                   QsciScintillaBase::STYLE_LINENUMBER, "00"));
+    QByteArray numberFont(64, '\0');
+    editor.SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, QsciScintillaBase::STYLE_LINENUMBER,
+                         numberFont.data());
+    EXPECT_EQ(QString::fromUtf8(numberFont.constData()), font.family());
+    EXPECT_EQ(editor.edgeMode(), QsciScintilla::EdgeLine);
+    EXPECT_EQ(editor.edgeColumn(), 100);
+    EXPECT_EQ(editor.wrapMode(), QsciScintilla::WrapWord);
+    EXPECT_EQ(editor.eolMode(), QsciScintilla::EolWindows);
+    EXPECT_NE(dynamic_cast<MultiSchemeLexer*>(editor.lexer()), nullptr);
+}
+
+TEST_F(CodeEditorTest, GutterGrowsWithTheLineCount) {
+    const int twoDigits = editor.marginWidth(0);
+    QString lines;
+    for (int i = 0; i < 120; ++i) lines += u"x\r\n"_qs;
+    editor.SetSelText(lines);
+    EXPECT_GT(editor.marginWidth(0), twoDigits);
+    editor.Clear();
+    EXPECT_EQ(editor.marginWidth(0), twoDigits);
+}
+
+// Insert and delete notifications are what an accessibility client is told about; they are off
+// while there is none, and a quiet scope reports its changes once instead.
+class ReportingEditor : public CodeEditor {
+  public:
+    struct Change {
+        int position;
+        QString removed;
+        QString inserted;
+    };
+    std::vector<Change> changes;
+
+  protected:
+    void ReportTextChange(int position, const QString& removed, const QString& inserted) override {
+        changes.push_back({position, removed, inserted});
+    }
+};
+
+class AccessibilityTest : public ::testing::Test {
+  protected:
+    void TearDown() override { QAccessible::setActive(false); }
+    long Mask() const { return editor.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK); }
+    static constexpr long kInsertDelete =
+        QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+
+    test::AppFirst app_;
+    ReportingEditor editor;
+};
+
+TEST_F(AccessibilityTest, NotificationsFollowTheAccessibilityState) {
+    ASSERT_FALSE(QAccessible::isActive());
+    EXPECT_EQ(Mask() & kInsertDelete, 0);
+    QAccessible::setActive(true);
+    EXPECT_EQ(Mask() & kInsertDelete, kInsertDelete);
+    QAccessible::setActive(false);
+    EXPECT_EQ(Mask() & kInsertDelete, 0);
+}
+
+TEST_F(AccessibilityTest, QuietEditReportsItsChangesOnce) {
+    const QString before = u"a\r\n\r\nb\r\n\r\nc"_qs;
+    editor.SetSelText(before);
+    {
+        CodeEditor::QuietEdit quiet(editor);
+        editor.DeleteLine(3);
+    }
+    EXPECT_TRUE(editor.changes.empty()) << "no client, no report";
+
+    QAccessible::setActive(true);
+    {
+        CodeEditor::QuietEdit outer(editor);
+        CodeEditor::QuietEdit inner(editor);
+        EXPECT_EQ(Mask() & kInsertDelete, 0);
+        editor.DeleteLine(1);
+        editor.SetSelStart(0);
+        editor.SetSelText(u"<p>"_qs);
+    }
+    EXPECT_EQ(Mask() & kInsertDelete, kInsertDelete);
+    ASSERT_EQ(editor.changes.size(), 1u);
+    const ReportingEditor::Change& c = editor.changes[0];
+    QString replayed = u"a\r\n\r\nb\r\nc"_qs;
+    replayed.replace(c.position, c.removed.size(), c.inserted);
+    EXPECT_EQ(U8(replayed), U8(editor.Text()));
+    EXPECT_EQ(c.position, 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
