@@ -9,6 +9,8 @@
 
 #include "main_window.h"
 #include "qt_dialogs.h"
+#include "qt_shell.h"
+#include "real_file_ops.h"
 
 namespace {
 
@@ -46,6 +48,18 @@ int main(int argc, char** argv) {
     tarnwick::TForm1 form1(platform);
     tarnwick::QtErrorBox errorBox(&form1);
     platform.errorBox = &errorBox;
+    tarnwick::QtQuestionBox questionBox;
+    tarnwick::QtFolderPicker folderPicker(&form1);
+    tarnwick::RealFileOps files;
+    tarnwick::QtPreviewLauncher previewLauncher(tarnwick::QtPreviewLauncher::DefaultProgram());
+    tarnwick::QtUrlOpener urlOpener;
+    tarnwick::QtClipboard clipboard;
+    platform.questionBox = &questionBox;
+    platform.folderPicker = &folderPicker;
+    platform.files = &files;
+    platform.previewLauncher = &previewLauncher;
+    platform.urlOpener = &urlOpener;
+    platform.clipboard = &clipboard;
 
     form1.show();
     if (qEnvironmentVariableIsSet("TARNWICK_SCREENSHOT"))

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "code_editor.h"
+#include "document_output.h"
 #include "error_guard.h"
 #include "insert_snippet.h"
 #include "palette.h"
@@ -532,12 +533,35 @@ void TForm1::sBitBtn33Click() {
     RunBuilderButton("sBitBtn33");
 }
 
-// The tools menu's commands (preview, save, copy, clear, about) are filled in by the document
-// output work.
-void TForm1::N1Click() {}
-void TForm1::N2Click() {}
-void TForm1::N3Click() {}
-void TForm1::N4Click() {}
-void TForm1::N5Click() {}
+namespace {
+
+// Runs one of the tools menu's commands over the editor and the save state in sEdit3/sEdit4,
+// with the framework files from tools/html beside the program. DocumentOutput keeps no state of
+// its own, so one is made per click.
+void RunDocumentCommand(CodeEditor& editor, QLineEdit* pagePath, QLineEdit* folder,
+                        const Platform& platform, void (DocumentOutput::*command)()) {
+    LineEditSaveFields fields(pagePath, folder);
+    DocumentOutput output(editor, fields, platform,
+                          QCoreApplication::applicationDirPath() + QStringLiteral("/tools/html"));
+    (output.*command)();
+}
+
+}  // namespace
+
+void TForm1::N1Click() {
+    RunDocumentCommand(*SynMemo1, sEdit3, sEdit4, platform_, &DocumentOutput::Preview);
+}
+void TForm1::N2Click() {
+    RunDocumentCommand(*SynMemo1, sEdit3, sEdit4, platform_, &DocumentOutput::Save);
+}
+void TForm1::N3Click() {
+    RunDocumentCommand(*SynMemo1, sEdit3, sEdit4, platform_, &DocumentOutput::Copy);
+}
+void TForm1::N4Click() {
+    RunDocumentCommand(*SynMemo1, sEdit3, sEdit4, platform_, &DocumentOutput::Clear);
+}
+void TForm1::N5Click() {
+    RunDocumentCommand(*SynMemo1, sEdit3, sEdit4, platform_, &DocumentOutput::About);
+}
 
 }  // namespace tarnwick
