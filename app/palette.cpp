@@ -101,19 +101,18 @@ void PaletteSheet::AddButton(QAbstractButton* button, int designX) {
     button->resize(kPaletteButtonWidth, kPaletteButtonHeight);
     const double centre = (designX + kPaletteButtonWidth / 2.0) / kDesignClientWidth;
     buttons_.emplace_back(button, centre);
-    Place(button, centre);
+    // Until the palette lays the sheet out, place the button for the design width.
+    Place(button, centre, kDesignClientWidth);
 }
 
-void PaletteSheet::Place(QAbstractButton* button, double centreFraction) {
-    // Before the first resize the sheet has no width of its own yet: use the design width.
-    const int width = testAttribute(Qt::WA_Resized) ? this->width() : kDesignClientWidth;
+void PaletteSheet::Place(QAbstractButton* button, double centreFraction, int width) {
     const double left = centreFraction * width - kPaletteButtonWidth / 2.0;
     button->move(static_cast<int>(std::lround(left)), kPaletteButtonY);
 }
 
 void PaletteSheet::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    for (const auto& [button, centre] : buttons_) Place(button, centre);
+    for (const auto& [button, centre] : buttons_) Place(button, centre, event->size().width());
 }
 
 TopPanel::TopPanel(QWidget* parent) : QWidget(parent) {}

@@ -59,7 +59,7 @@ class PaletteSheet : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void Place(QAbstractButton* button, double centreFraction);
+    void Place(QAbstractButton* button, double centreFraction, int width);
     std::vector<std::pair<QAbstractButton*, double>> buttons_;
 };
 

@@ -37,8 +37,8 @@ class Form1Test : public ::testing::Test {
         return form_->findChild<W*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
     }
 
-    // A left click in the middle of the control, delivered through the window like a real one:
-    // a control that is hidden or covered does not get it.
+    // A left click in the middle of the control, delivered to the window at that spot like a real
+    // one: a control that is hidden or covered does not get it.
     void Click(std::string_view name) {
         QCoreApplication::processEvents();
         auto* button = Find<QAbstractButton>(name);
@@ -46,7 +46,9 @@ class Form1Test : public ::testing::Test {
         for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
             if (auto* scroll = qobject_cast<QScrollArea*>(p)) scroll->ensureWidgetVisible(button);
         QCoreApplication::processEvents();
-        QTest::mouseClick(button, Qt::LeftButton);
+        const QPoint spot = button->mapTo(form_.get(), button->rect().center());
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, spot);
+        QCoreApplication::processEvents();
     }
 
     // Shows a property page the way a user does: its category, then its palette button.

@@ -184,7 +184,9 @@ TEST_F(Form1Test, ResizingKeepsToolsTopRightPaletteInProportionAndLeftPanelWidth
 
     for (const golden::PaletteRow& row : golden::kPalette) {
         SCOPED_TRACE(row.control);
+        Click("sBitBtn" + std::to_string(row.palettePage + 1));
         QWidget* button = Find(row.control);
+        EXPECT_TRUE(button->isVisible());
         const double designCentre = (row.x + 75 / 2.0) / 799.0;
         const double centre = (button->x() + button->width() / 2.0) / 1200.0;
         EXPECT_NEAR(centre, designCentre, 1.0 / 1200);
@@ -195,8 +197,10 @@ TEST_F(Form1Test, ResizingKeepsToolsTopRightPaletteInProportionAndLeftPanelWidth
     // And back: the design positions return.
     form_->resize(799, 560);
     QCoreApplication::processEvents();
-    for (const golden::PaletteRow& row : golden::kPalette)
+    for (const golden::PaletteRow& row : golden::kPalette) {
+        Click("sBitBtn" + std::to_string(row.palettePage + 1));
         EXPECT_EQ(Find(row.control)->x(), row.x) << row.control;
+    }
     EXPECT_EQ(Find("sSpeedButton23")->x(), 697);
 }
 
