@@ -2,9 +2,10 @@
 
 #include <QAbstractButton>
 #include <QFile>
-#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QResizeEvent>
 #include <QSvgRenderer>
 #include <cmath>
@@ -27,11 +28,11 @@ constexpr CategoryButtonSpec kCategoryButtons[] = {
 constexpr PaletteButtonSpec kPaletteButtons[] = {
     {"sSpeedButton24", u"Page页面", u"Page 页面", 0, 55, "file-code"},
     {"sSpeedButton4", u"页面头部", u"Page Header 页面头部", 0, 155, "layout-navbar"},
-    {"sSpeedButton6", u"导航栏", u"Nav Bar 导航栏", 0, 256, "table-row"},
+    {"sSpeedButton6", u"导航栏", u"Nav Bar 导航栏", 0, 256, "tabs"},
     {"sSpeedButton5", u"页面底部", u"Page Footer 页面底部", 0, 356, "layout-bottombar"},
     {"sSpeedButton7", u"网格布局", u"Grid 网格布局", 0, 457, "layout-grid"},
     {"sSpeedButton8", u"panel面板", u"panel 面板", 0, 557, "layout-sidebar"},
-    {"sSpeedButton9", u"折叠层", u"Collapsible 折叠层", 0, 658, "fold-down"},
+    {"sSpeedButton9", u"折叠层", u"Collapsible 折叠层", 0, 658, "layout-navbar-expand"},
     {"sSpeedButton1", u"Image图片", u"Image 图片", 1, 85, "photo"},
     {"sSpeedButton2", u"Audio音频", u"Audio音频", 1, 195, "music"},
     {"sSpeedButton3", u"Video视频", u"Video 视频", 1, 305, "movie"},
@@ -50,14 +51,57 @@ constexpr PaletteButtonSpec kPaletteButtons[] = {
     {"sSpeedButton22", u"提交按钮", u"Submit Button 提交按钮", 2, 709, "send"},
 };
 
-// Renders one SVG document at `side` x `side` device pixels.
-QPixmap Render(QSvgRenderer& renderer, int side) {
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
-}
+// An outline icon drawn in one colour, rendered only when a size of it is first asked for: the
+// palette shows one page of pictures at a time, and start-up should not draw the hidden ones.
+// Rendered pictures go to the application's pixmap cache, shared by every window.
+class TintedSvgEngine : public QIconEngine {
+  public:
+    TintedSvgEngine(QString name, QByteArray svg, QColor colour)
+        : name_(std::move(name)), svg_(std::move(svg)), colour_(colour) {}
+
+    QIconEngine* clone() const override { return new TintedSvgEngine(name_, svg_, colour_); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, QIcon::Off, 1.0));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        const QSize pixels = size * scale;
+        // The set draws with stroke="currentColor"; a disabled icon is drawn in grey.
+        const QColor colour = mode == QIcon::Disabled ? QColor(Qt::gray) : colour_;
+        const QString key = QStringLiteral("tarnwick-icon/%1/%2/%3x%4/%5")
+                                .arg(name_, colour.name())
+                                .arg(pixels.width())
+                                .arg(pixels.height())
+                                .arg(scale);
+        QPixmap pixmap;
+        if (QPixmapCache::find(key, &pixmap)) return pixmap;
+        QByteArray svg = svg_;
+        svg.replace("currentColor", colour.name().toLatin1());
+        QSvgRenderer renderer(svg);
+        pixmap = QPixmap(pixels);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        pixmap.setDevicePixelRatio(scale);
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QString key() const override { return QStringLiteral("tarnwick-tinted-svg"); }
+    bool isNull() override { return svg_.isEmpty(); }
+
+  private:
+    QString name_;
+    QByteArray svg_;
+    QColor colour_;
+};
 
 }  // namespace
 
@@ -84,14 +128,7 @@ QColor PaletteColour(int palettePage) {
 QIcon OutlineIcon(std::string_view name, const QColor& colour) {
     QFile file(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name.data(), name.size())));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    // The set draws with stroke="currentColor"; give it a real colour before QtSvg sees it.
-    QByteArray svg = file.readAll();
-    svg.replace("currentColor", colour.name().toLatin1());
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) return {};
-    QIcon icon;
-    for (int side : {16, 24, 32, 48}) icon.addPixmap(Render(renderer, side));
-    return icon;
+    return QIcon(new TintedSvgEngine(file.fileName(), file.readAll(), colour));
 }
 
 PaletteSheet::PaletteSheet(QWidget* parent) : QWidget(parent) {}

@@ -4,20 +4,21 @@
 // fresh process of its own (the same program started again with --peak=form or --peak=bare).
 #include <Qsci/qsciscintilla.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QMainWindow>
 #include <QProcess>
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "main_window.h"
 
@@ -94,10 +95,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> times;
 };
 
+// The process's peak resident memory (VmHWM; unlike getrusage's figure it starts afresh at exec).
 long PeakKib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
 }
 
 // Child mode: one cold construction in a fresh process; prints "<ms> <peak KiB> <base KiB>".
@@ -124,7 +128,7 @@ struct Cold {
     long baseKib = 0;
 };
 
-Cold RunCold(const char* self, const char* which) {
+Cold RunColdOnce(const char* self, const char* which) {
     QProcess child;
     child.start(QString::fromLocal8Bit(self), {QStringLiteral("--peak=%1").arg(which)});
     child.waitForFinished(60000);
@@ -132,6 +136,14 @@ Cold RunCold(const char* self, const char* which) {
     std::sscanf(child.readAllStandardOutput().constData(), "%lf %ld %ld", &cold.ms, &cold.peakKib,
                 &cold.baseKib);
     return cold;
+}
+
+// The median of a few fresh processes: one start-up alone is at the mercy of the machine's load.
+Cold RunCold(const char* self, const char* which) {
+    std::vector<Cold> runs;
+    for (int i = 0; i < 7; ++i) runs.push_back(RunColdOnce(self, which));
+    std::sort(runs.begin(), runs.end(), [](const Cold& a, const Cold& b) { return a.ms < b.ms; });
+    return runs[runs.size() / 2];
 }
 
 }  // namespace
@@ -155,11 +167,13 @@ int main(int argc, char** argv) {
     const Cold coldForm = RunCold(argv[0], "form");
     const Cold coldBare = RunCold(argv[0], "bare");
     std::printf(
-        "cold, fresh process each: Form1 %.1f ms, peak RSS %ld KiB (+%ld KiB over the bare "
+        "cold, median of 7 fresh processes: Form1 %.1f ms, peak RSS %ld KiB (+%ld KiB over the "
+        "bare "
         "application)\n",
         coldForm.ms, coldForm.peakKib, coldForm.peakKib - coldForm.baseKib);
     std::printf(
-        "                          bare  %.1f ms, peak RSS %ld KiB (+%ld KiB over the bare "
+        "                                   bare  %.1f ms, peak RSS %ld KiB (+%ld KiB over the "
+        "bare "
         "application)\n",
         coldBare.ms, coldBare.peakKib, coldBare.peakKib - coldBare.baseKib);
     if (coldBare.ms > 0 && coldBare.peakKib > 0)
