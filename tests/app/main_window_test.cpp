@@ -53,6 +53,18 @@ TEST_F(Form1Test, StartsWithTitleSizePalettePageZeroAndNothingElse) {
     }
 }
 
+// Closing the window with text in the editor asks nothing and lets the window go.
+TEST_F(Form1Test, ClosingAsksNoQuestion) {
+    FakeQuestionBox questions;
+    platform_.questionBox = &questions;
+    ShowPage(0);
+    Click("sBitBtn4");
+    ASSERT_FALSE(EditorText().isEmpty());
+    EXPECT_TRUE(form_->close());
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_TRUE(questions.asked.isEmpty());
+}
+
 TEST_F(Form1Test, TopPanelHoldsCategoryToolsAndPaletteButtonsAsDesigned) {
     const struct {
         const char* control;
