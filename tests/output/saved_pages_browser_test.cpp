@@ -1,0 +1,252 @@
+// Saved pages in a real browser engine: for every widget kind, the snippet of its insert button at
+// the page's initial values goes into a page (as a user would insert it), the project is saved,
+// and index.html is loaded in Qt WebEngine. The framework must load without a script error and
+// enhance the widget. One engine loads the 23 pages one after another.
+// The page tables first: they name a member `slots`, which Qt's headers make a keyword.
+#include "registry.h"
+// clang-format off
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <memory>
+
+#include "code_editor.h"
+#include "document_output.h"
+#include "fake_platform.h"
+#include "insert_snippet.h"
+#include "qt_test_app.h"
+#include "real_file_ops.h"
+#include "webengine_env.h"
+// clang-format on
+
+namespace tarnwick {
+namespace {
+
+// Where the widget's snippet goes in the page the page builder makes.
+enum class Place {
+    Alone,      // the page itself
+    PageStart,  // right after the page's start tag (header, panel)
+    Content,    // inside the content block
+    PageEnd,    // after the content block (footer)
+};
+
+struct KindCheck {
+    WidgetKind kind;
+    Place place;
+    const char* check;  // JavaScript, true when the widget is as the framework leaves it
+};
+
+// Kinds the framework has no widget for (grid, image, audio, video, link, form) are checked for
+// being inside the enhanced page and styled by the framework's style sheet.
+const KindCheck kChecks[] = {
+    {WidgetKind::Page, Place::Alone, "$('#page1').is('.ui-page.ui-page-active')"},
+    {WidgetKind::Header, Place::PageStart, "$('.ui-page > .ui-header > h3.ui-title').length === 1"},
+    {WidgetKind::Footer, Place::PageEnd, "$('.ui-page > .ui-footer > h3.ui-title').length === 1"},
+    {WidgetKind::Navbar, Place::Content, "$('.ui-navbar li a.ui-btn').length === 1"},
+    {WidgetKind::Grid, Place::Content,
+     "$('.ui-grid-a > .ui-block-a').css('float') === 'left' && "
+     "$('.ui-grid-a > .ui-block-b').css('float') === 'left'"},
+    {WidgetKind::Panel, Place::PageStart,
+     "$('#mypanel').is('.ui-panel.ui-panel-position-left.ui-panel-display-reveal') && "
+     "$('a[href=\"#mypanel\"].ui-btn').length === 2"},
+    {WidgetKind::Collapsible, Place::Content,
+     "$('.ui-collapsible-set > .ui-collapsible > .ui-collapsible-heading').length === 1"},
+    {WidgetKind::Image, Place::Content, "$('.ui-page-active img').length === 1"},
+    {WidgetKind::Audio, Place::Content, "$('.ui-page-active audio').length === 1"},
+    {WidgetKind::Video, Place::Content, "$('.ui-page-active video').length === 1"},
+    {WidgetKind::Button, Place::Content, "$('a[data-role=button]').is('.ui-btn.ui-shadow')"},
+    {WidgetKind::Link, Place::Content,
+     "$('.ui-page-active a').length === 1 && "
+     "$('.ui-page-active a').css('color') === 'rgb(51, 136, 204)'"},
+    {WidgetKind::ListView, Place::Content,
+     "$('ul.ui-listview.ui-listview-inset > li.ui-li-divider').length === 1 && "
+     "$('ul.ui-listview > li > a.ui-btn').length === 1"},
+    {WidgetKind::Form, Place::Content, "$('.ui-page-active form').length === 1"},
+    {WidgetKind::TextInput, Place::Content,
+     "$('#textinput1').parent().is('.ui-input-text') && "
+     "$('#textinput1').closest('.ui-field-contain').length === 1"},
+    {WidgetKind::SearchInput, Place::Content, "$('#searchinput1').parent().is('.ui-input-search')"},
+    {WidgetKind::TextArea, Place::Content, "$('#textarea1').is('.ui-input-text')"},
+    {WidgetKind::ToggleSwitch, Place::Content,
+     "$('#toggleswitch1').next().is('.ui-slider-switch') || "
+     "$('#toggleswitch1').closest('.ui-flipswitch').length === 1"},
+    {WidgetKind::Slider, Place::Content,
+     "$('#slider1').is('.ui-slider-input') && $('.ui-slider-track a.ui-slider-handle').length === "
+     "1"},
+    {WidgetKind::SelectMenu, Place::Content,
+     "$('#selectmenu1').closest('.ui-select').length === 1 && "
+     "$('#selectmenu1').parent().is('.ui-btn')"},
+    {WidgetKind::RadioGroup, Place::Content,
+     "$('fieldset.ui-controlgroup .ui-radio > label.ui-btn').length === 1"},
+    {WidgetKind::CheckboxGroup, Place::Content,
+     "$('fieldset.ui-controlgroup .ui-checkbox > label.ui-btn').length === 1"},
+    {WidgetKind::SubmitButton, Place::Content,
+     "$('input[type=submit]').parent().is('.ui-btn.ui-input-btn')"},
+};
+
+class RecordingPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+    QStringList errors;
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                  int line, const QString& source) override {
+        if (level == ErrorMessageLevel)
+            errors << QStringLiteral("%1:%2: %3").arg(source).arg(line).arg(message);
+    }
+};
+
+bool Load(QWebEnginePage& page, const QUrl& url) {
+    QEventLoop loop;
+    bool ok = false;
+    const auto done =
+        QObject::connect(&page, &QWebEnginePage::loadFinished, &loop, [&](bool result) {
+            ok = result;
+            loop.quit();
+        });
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    page.load(url);
+    loop.exec();
+    QObject::disconnect(done);
+    return ok;
+}
+
+QVariant Eval(QWebEnginePage& page, const QString& script) {
+    struct State {
+        QVariant result;
+        bool done = false;
+        QEventLoop loop;
+    };
+    auto state = std::make_shared<State>();
+    page.runJavaScript(script, [state](const QVariant& v) {
+        state->result = v;
+        state->done = true;
+        state->loop.quit();
+    });
+    QTimer::singleShot(10000, &state->loop, &QEventLoop::quit);
+    if (!state->done) state->loop.exec();
+    return state->result;
+}
+
+// The index just after the line holding `marker`, before its line break; -1 when absent.
+int EndOfLineWith(const QString& text, const QString& marker) {
+    const int at = text.indexOf(marker);
+    if (at < 0) return -1;
+    const int end = text.indexOf(QStringLiteral("\r\n"), at);
+    return end < 0 ? text.size() : end;
+}
+
+QString Q(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+Snippet InsertButtonSnippet(WidgetKind kind) {
+    for (const PageTable* page : Pages())
+        if (page->kind == kind)
+            return FindBuilder(page->buttons.front().builder)->build(InitialValues(*page));
+    return {};
+}
+
+TEST(SavedPagesInBrowser, EveryWidgetKindIsEnhanced) {
+    ASSERT_EQ(Pages().size(), std::size(kChecks)) << "a widget kind without a browser check";
+    QTemporaryDir dir;
+    if (qEnvironmentVariableIsSet("TARNWICK_KEEP_PAGES")) {
+        dir.setAutoRemove(false);
+        std::printf("saved pages kept in %s\n", qPrintable(dir.path()));
+    }
+    RealFileOps files;
+    FakePlatform fakes;
+    const Platform platform = fakes.Get(&files);
+
+    QWebEngineProfile profile;  // off the record: nothing is cached between pages or runs
+    RecordingPage page(&profile);
+    const Snippet pageSnippet = InsertButtonSnippet(WidgetKind::Page);
+
+    for (const KindCheck& row : kChecks) {
+        const Snippet snippet = InsertButtonSnippet(row.kind);
+        ASSERT_FALSE(snippet.empty()) << "no page for kind " << int(row.kind);
+        const QString folder = dir.filePath(QString::number(int(row.kind)));
+        SCOPED_TRACE(folder.toStdString() + ": " + row.check);
+
+        // Insert as a user would: the page first, then the widget at the caret.
+        CodeEditor editor;
+        InsertSnippet(editor, Q(row.place == Place::Alone ? snippet : pageSnippet));
+        if (row.place != Place::Alone) {
+            const QString text = editor.Text();
+            int caret = -1;
+            if (row.place == Place::PageStart)
+                caret = EndOfLineWith(text, QStringLiteral("data-role=\"page\""));
+            else if (row.place == Place::Content)
+                caret = EndOfLineWith(text, QStringLiteral("data-role=\"content\""));
+            else
+                caret = text.lastIndexOf(QStringLiteral("\r\n"));  // before the page's end tag
+            ASSERT_GE(caret, 0);
+            editor.SetSelStart(caret);
+            editor.SetSelLength(0);
+            InsertSnippet(editor, Q(snippet));
+        }
+
+        ASSERT_TRUE(QDir().mkpath(folder));
+        fakes.folderPicker.answer = folder;
+        MemorySaveFields fields;
+        DocumentOutput(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR).Save();
+        ASSERT_EQ(fields.PagePath(), folder + "/index.html");
+
+        page.errors.clear();
+        ASSERT_TRUE(Load(page, QUrl::fromLocalFile(fields.PagePath())));
+        // The framework enhances on document ready; wait until it has made a page active.
+        QVariant ready;
+        for (int i = 0; i < 100 && !ready.toBool(); ++i) {
+            ready = Eval(page, "!!(window.jQuery && jQuery.mobile && $('.ui-page-active').length)");
+            if (!ready.toBool()) {
+                QEventLoop pause;
+                QTimer::singleShot(50, &pause, &QEventLoop::quit);
+                pause.exec();
+            }
+        }
+        const QJsonObject state =
+            QJsonDocument::fromJson(
+                Eval(page,
+                     QStringLiteral(
+                         "JSON.stringify({"
+                         " jquery: window.jQuery ? jQuery.fn.jquery : null,"
+                         " mobile: window.jQuery && jQuery.mobile ? jQuery.mobile.version : null,"
+                         " activePages: window.jQuery ? $('.ui-page-active').length : 0,"
+                         " background: window.jQuery ? "
+                         "$('.ui-page-active').css('background-color') : null,"
+                         " widget: (function() { try { return !!(%1); } catch (e) { return "
+                         "String(e); } })()"
+                         "})")
+                         .arg(row.check))
+                    .toString()
+                    .toUtf8())
+                .object();
+        const QByteArray json = QJsonDocument(state).toJson(QJsonDocument::Compact);
+        std::printf("%-4s %s\n", qPrintable(folder.section('/', -1)), json.constData());
+        EXPECT_EQ(state["jquery"].toString(), "1.11.3");
+        EXPECT_EQ(state["mobile"].toString(), "1.4.5");
+        EXPECT_EQ(state["activePages"].toInt(), 1);
+        EXPECT_EQ(state["background"].toString(), "rgb(249, 249, 249)") << "mobile.css not applied";
+        EXPECT_TRUE(state["widget"] == QJsonValue(true)) << "not enhanced: " << json.constData();
+        EXPECT_EQ(page.errors, QStringList()) << "script errors";
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    tarnwick::PrepareWebEngineEnvironment();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
