@@ -16,11 +16,11 @@ class CodeEditor;
 inline const QString kFolderPickerCaption = QStringLiteral("请选择文件保存路径");
 inline const QString kSaveBeforePreviewQuestion = QStringLiteral("是否先保存文件再预览?");
 // The maker's web site; the information page lies at kAboutPath on it.
-inline const QString kMakerSite = QStringLiteral("https://tarnwick.example");
+inline const QString kMakerSite = QStringLiteral("https://www.tarnwick.example");
 inline const QString kAboutPath = QStringLiteral("/html/news/20131024.html");
 
 class DocumentOutput {
-public:
+  public:
     // `toolsHtmlDir` holds css/ and js/ with the framework files copied into each new project.
     // The editor, the fields and the platform's objects must outlive this object.
     DocumentOutput(CodeEditor& editor, SaveFields& fields, const Platform& platform,
@@ -40,7 +40,7 @@ public:
 
     static QUrl AboutUrl();
 
-private:
+  private:
     void WritePage(const QString& pagePath, const QByteArray& bytes);
 
     CodeEditor& editor_;

@@ -9,7 +9,7 @@
 namespace tarnwick {
 
 class SaveFields {
-public:
+  public:
     virtual ~SaveFields() = default;
     // Empty until a first save has got a folder; once set, every save is a later save.
     virtual QString PagePath() const = 0;
@@ -20,19 +20,19 @@ public:
 };
 
 class MemorySaveFields : public SaveFields {
-public:
+  public:
     QString PagePath() const override { return pagePath_; }
     void SetPagePath(const QString& path) override { pagePath_ = path; }
     QString Folder() const override { return folder_; }
     void SetFolder(const QString& folder) override { folder_ = folder; }
 
-private:
+  private:
     QString pagePath_, folder_;
 };
 
 // Over two line edits, which stay the owner's.
 class LineEditSaveFields : public SaveFields {
-public:
+  public:
     LineEditSaveFields(QLineEdit* pagePath, QLineEdit* folder)
         : pagePath_(pagePath), folder_(folder) {}
     QString PagePath() const override { return pagePath_->text(); }
@@ -40,7 +40,7 @@ public:
     QString Folder() const override { return folder_->text(); }
     void SetFolder(const QString& folder) override { folder_->setText(folder); }
 
-private:
+  private:
     QPointer<QLineEdit> pagePath_, folder_;
 };
 

@@ -8,7 +8,7 @@
 namespace tarnwick {
 
 class FileOps {
-public:
+  public:
     virtual ~FileOps() = default;
 
     // True only for an existing file; false for a folder or a missing path.

@@ -6,7 +6,7 @@
 namespace tarnwick {
 
 class RealFileOps : public FileOps {
-public:
+  public:
     bool FileExists(const QString& path) const override;
     bool CreateFolder(const QString& path) override;
     bool CopyFile(const QString& from, const QString& to) override;

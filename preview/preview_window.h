@@ -11,17 +11,17 @@ namespace tarnwick {
 
 class PreviewWindow : public QWebEngineView {
     Q_OBJECT
-public:
+  public:
     // `pagePath` is a local file path, as the save records it.
     explicit PreviewWindow(const QString& pagePath, QWidget* parent = nullptr);
 
     static constexpr int kLeft = 20, kTop = 20, kWidth = 513, kHeight = 600;
 
-signals:
+  signals:
     // After each reload caused by a change of the page file (for tests and curious users).
     void PageReloaded();
 
-private:
+  private:
     void Watch();
     void ReloadIfChanged();
 

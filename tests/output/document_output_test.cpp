@@ -77,7 +77,7 @@ QString UserErrorOf(Call&& call) {
 // The save on the real file system: a small tools/html and an empty project folder in a
 // temporary folder, the folder picker answering with the project folder.
 class SaveTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Put(tools_ + "/css/mobile.css", "/* mobile css */");
         Put(tools_ + "/css/images/icons-png/back-black.png", "png");
@@ -252,7 +252,7 @@ TEST_F(SaveTest, FailedWriteKeepsTheOldPageAndTheText) {
 
 // Preview, copy, clear and about, on the in-memory file system.
 class CommandsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fakes_.files.folders = {"/tools/html", "/tools/html/css", "/tools/html/js", "/p"};
         fakes_.files.files["/tools/html/css/mobile.css"] = "css";

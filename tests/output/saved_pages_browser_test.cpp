@@ -92,11 +92,11 @@ const KindCheck kChecks[] = {
 };
 
 class RecordingPage : public QWebEnginePage {
-public:
+  public:
     using QWebEnginePage::QWebEnginePage;
     QStringList errors;
 
-protected:
+  protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                   int line, const QString& source) override {
         if (level == ErrorMessageLevel)

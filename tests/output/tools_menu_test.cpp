@@ -21,7 +21,7 @@ namespace tarnwick {
 namespace {
 
 class ToolsMenuTest : public ::testing::Test {
-protected:
+  protected:
     void Choose(const char* item) {
         auto* action = form_.findChild<QAction*>(item);
         ASSERT_NE(action, nullptr) << item;

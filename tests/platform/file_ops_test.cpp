@@ -15,7 +15,7 @@ namespace tarnwick {
 namespace {
 
 class RealFileOpsTest : public ::testing::Test {
-protected:
+  protected:
     QString Path(const QString& relative) const { return dir_.filePath(relative); }
 
     void Put(const QString& relative, const QByteArray& content) {
