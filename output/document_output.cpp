@@ -64,7 +64,7 @@ void DocumentOutput::WritePage(const QString& pagePath, const QByteArray& bytes)
 }
 
 void DocumentOutput::Preview() {
-    if (editor_.Text().isEmpty()) return;
+    if (editor_.TextLength() == 0) return;
     if (fields_.PagePath().isEmpty()) {
         if (!platform_.questionBox->AskYesNo(kSaveBeforePreviewQuestion)) return;
         Save();
