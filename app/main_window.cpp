@@ -18,7 +18,7 @@
 #include "insert_snippet.h"
 #include "palette.h"
 #include "property_page.h"
-#include "snippet_tables.h"
+#include "registry.h"
 
 namespace tarnwick {
 

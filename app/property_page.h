@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "snippet_tables.h"
+#include "registry.h"
 
 class QAbstractButton;
 

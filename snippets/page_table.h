@@ -81,7 +81,7 @@ struct Field {
 template <class R>
 struct TypedPage {
     PageTable table;
-    std::vector<Text R::*> slots;  // same order as table.fields
+    std::vector<Text R::*> members;  // same order as table.fields
 
     TypedPage(WidgetKind kind, int index, std::string_view sheet,
               std::initializer_list<Field<R>> fields, std::vector<ButtonSpec> buttons,
@@ -89,16 +89,16 @@ struct TypedPage {
         : table{kind, index, sheet, {}, std::move(buttons), group} {
         for (const Field<R>& f : fields) {
             table.fields.push_back(f.spec);
-            slots.push_back(f.slot);
+            members.push_back(f.slot);
         }
     }
 
     // The record filled from field texts given in table order.
     R Read(const FieldValues& values) const {
-        if (values.size() != slots.size())
+        if (values.size() != members.size())
             throw std::invalid_argument("field count does not match the page");
         R record{};
-        for (std::size_t i = 0; i < slots.size(); ++i) record.*slots[i] = values[i];
+        for (std::size_t i = 0; i < members.size(); ++i) record.*members[i] = values[i];
         return record;
     }
 

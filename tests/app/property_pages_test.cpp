@@ -6,7 +6,7 @@
 
 #include "form_fixture.h"
 #include "property_page.h"
-#include "snippet_tables.h"
+#include "registry.h"
 
 namespace tarnwick {
 namespace {
