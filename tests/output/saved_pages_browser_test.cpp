@@ -2,9 +2,6 @@
 // the page's initial values goes into a page (as a user would insert it), the project is saved,
 // and index.html is loaded in Qt WebEngine. The framework must load without a script error and
 // enhance the widget. One engine loads the 23 pages one after another.
-// The page tables first: they name a member `slots`, which Qt's headers make a keyword.
-#include "registry.h"
-// clang-format off
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,8 +20,8 @@
 #include "insert_snippet.h"
 #include "qt_test_app.h"
 #include "real_file_ops.h"
+#include "registry.h"
 #include "webengine_env.h"
-// clang-format on
 
 namespace tarnwick {
 namespace {
