@@ -13,8 +13,17 @@ namespace tarnwick {
 
 namespace {
 
-constexpr int kInsertDelete =
-    QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+using Sci = QsciScintillaBase;
+
+// Notifications of every kind of change except text inserted or deleted. The editor sends a
+// notification when any bit of its type is in the mask, and the types of text changes carry
+// flag bits (performed by the user, start of an undo action, ...) besides the kind, so the mask
+// names kinds only.
+constexpr int kAllButText = Sci::SC_MOD_CHANGESTYLE | Sci::SC_MOD_CHANGEFOLD |
+                            Sci::SC_MOD_CHANGEMARKER | Sci::SC_MOD_CHANGEINDICATOR |
+                            Sci::SC_MOD_CHANGELINESTATE | Sci::SC_MOD_CHANGEMARGIN |
+                            Sci::SC_MOD_CHANGEANNOTATION | Sci::SC_MOD_CONTAINER |
+                            Sci::SC_MOD_LEXERSTATE | Sci::SC_MOD_CHANGETABSTOPS;
 constexpr int kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 
 // Lone CR and lone LF become CR LF; CR LF stays.
@@ -112,6 +121,9 @@ void CodeEditor::ApplySettings() {
     setEdgeMode(EdgeLine);
     setEdgeColumn(100);
     setWrapMode(WrapWord);
+    // Keep the layouts of the lines on screen: with word wrap on, every change re-wraps the lines
+    // in view, and measuring them again each time costs about a millisecond.
+    SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
 
     lexer_ = new MultiSchemeLexer(this);
     setLexer(lexer_);
@@ -124,8 +136,7 @@ void CodeEditor::ApplySettings() {
 }
 
 void CodeEditor::ApplyModEventMask() {
-    int mask = SC_MODEVENTMASKALL;
-    if (quiet_ > 0 || !accessible_) mask &= ~kInsertDelete;
+    const int mask = quiet_ > 0 || !accessible_ ? kAllButText : SC_MODEVENTMASKALL;
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
 }
 
@@ -234,8 +245,6 @@ void CodeEditor::DeleteLines(int first, int count) {
 std::vector<CodeEditor::LineRun> CodeEditor::FindLineRuns(
     bool (*test)(std::string_view utf8)) const {
     std::vector<LineRun> runs;
-    const long len = DocLength();
-    const long lines = SendScintilla(SCI_GETLINECOUNT);
     auto note = [&runs, test](int line, std::string_view content) {
         if (!test(content)) return;
         if (!runs.empty() && runs.back().last == line - 1)
@@ -243,20 +252,48 @@ std::vector<CodeEditor::LineRun> CodeEditor::FindLineRuns(
         else
             runs.push_back({line, line});
     };
+    const long len = DocLength();
     if (len == 0) return runs;
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
 
-    // Fast pass: every line break is CR LF or LF, found with memchr.
-    const char* text = DocBytes();
-    const char* const end = text + len;
+    // Fast pass: lines end at LF (after CR, or alone), found with memchr. The text is read in
+    // its two parts before and after the editor's gap, so nothing is moved in memory; the one
+    // line that straddles the gap is copied.
+    const long gap = std::clamp(SendScintilla(SCI_GETGAPPOSITION), 0L, len);
+    auto range = [this](long from, long to) {
+        if (to <= from) return std::string_view();
+        return std::string_view(
+            reinterpret_cast<const char*>(
+                SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from)),
+            to - from);
+    };
+    const std::string_view parts[2] = {range(0, gap), range(gap, len)};
+    auto content = [](std::string_view l) {
+        return !l.empty() && l.back() == '\r' ? l.substr(0, l.size() - 1) : l;
+    };
     int line = 0;
-    for (const char* p = text;; ++line) {
-        const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
-        const char* stop = nl ? nl : end;
-        const char* contentEnd = (nl && stop > p && stop[-1] == '\r') ? stop - 1 : stop;
-        note(line, std::string_view(p, contentEnd - p));
-        if (!nl) break;
-        p = nl + 1;
+    std::string straddling;  // the start of a line cut by the gap
+    for (const std::string_view part : parts) {
+        const char* p = part.data();
+        const char* const end = p + part.size();
+        while (p < end) {
+            const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
+            if (!nl) {
+                straddling.append(p, end - p);
+                break;
+            }
+            if (straddling.empty()) {
+                note(line, content(std::string_view(p, nl - p)));
+            } else {
+                straddling.append(p, nl - p);
+                note(line, content(straddling));
+                straddling.clear();
+            }
+            ++line;
+            p = nl + 1;
+        }
     }
+    note(line, content(straddling));  // the last line, after the last line break
     if (line + 1 == lines) return runs;
 
     // A lone CR broke a line the fast pass did not see: ask the editor for every line.
@@ -264,9 +301,42 @@ std::vector<CodeEditor::LineRun> CodeEditor::FindLineRuns(
     for (long i = 0; i < lines; ++i) {
         const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(i));
         const long stop = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(i));
-        note(static_cast<int>(i), std::string_view(text + start, stop - start));
+        note(static_cast<int>(i), range(start, stop));
     }
     return runs;
+}
+
+void CodeEditor::DeleteLineRuns(const std::vector<LineRun>& runs) {
+    if (runs.empty()) return;
+    // Every deletion moves the editor's gap to its place, so the runs are taken in one sweep
+    // away from the gap and back past it, the shorter side first. Deleting a run moves the
+    // lines after it up; runs before it keep their numbers.
+    const long gapLine = SendScintilla(
+        SCI_LINEFROMPOSITION, static_cast<unsigned long>(SendScintilla(SCI_GETGAPPOSITION)));
+    const auto split = std::find_if(runs.begin(), runs.end(),
+                                    [gapLine](const LineRun& r) { return r.first >= gapLine; });
+    const long below = split == runs.begin() ? 0 : gapLine - runs.front().first;
+    const long above = split == runs.end() ? 0 : runs.back().last - gapLine;
+    auto count = [](const LineRun& r) { return r.last - r.first + 1; };
+    auto deleteBelow = [&] {
+        for (auto r = std::make_reverse_iterator(split); r != runs.rend(); ++r)
+            DeleteLines(r->first, count(*r));
+    };
+    auto deleteAbove = [&](int removedBefore) {
+        for (auto r = split; r != runs.end(); ++r) {
+            DeleteLines(r->first - removedBefore, count(*r));
+            removedBefore += count(*r);
+        }
+    };
+    if (below <= above) {
+        deleteBelow();
+        int removed = 0;
+        for (auto r = runs.begin(); r != split; ++r) removed += count(*r);
+        deleteAbove(removed);
+    } else {
+        deleteAbove(0);
+        deleteBelow();
+    }
 }
 
 void CodeEditor::SetSelStart(int index) {

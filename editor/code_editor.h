@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QString>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,8 @@ class CodeEditor : public QsciScintilla {
         bool operator==(const LineRun&) const = default;
     };
     std::vector<LineRun> FindLineRuns(bool (*test)(std::string_view utf8)) const;
+    // Deletes the lines of runs as found by FindLineRuns (ascending, not touching).
+    void DeleteLineRuns(const std::vector<LineRun>& runs);
 
     void SetSelStart(int index);  // UTF-16 index; caret there, selection anchored there
     void SetSelLength(int n);     // selection from SelStart over n units; 0: nothing selected

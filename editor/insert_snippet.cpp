@@ -16,9 +16,7 @@ void SynMemoDelete(CodeEditor& editor) {
     const std::vector<CodeEditor::LineRun> runs = editor.FindLineRuns(&IsBlankLine);
     if (runs.empty()) return;
     CodeEditor::QuietEdit quiet(editor);
-    // From the last run to the first, so no deletion moves a run still to be deleted.
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-        editor.DeleteLines(run->first, run->last - run->first + 1);
+    editor.DeleteLineRuns(runs);
 }
 
 void InsertSnippet(CodeEditor& editor, const QString& snippet) {

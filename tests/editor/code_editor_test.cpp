@@ -133,6 +133,44 @@ TEST_F(CodeEditorTest, DeleteLineMovesLaterLinesUp) {
     }
 }
 
+bool IsEmptyOrSpaces(std::string_view utf8) {
+    return utf8.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The document is read and changed in place around the editor's gap (the free space of its
+// buffer, which sits wherever the last change was): a line cut by it, even between CR and LF,
+// must be found whole, and the deletions must hit the right lines from either side of it.
+TEST_F(CodeEditorTest, LineRunsAreFoundAndDeletedWhereverTheGapIs) {
+    struct Case {
+        std::string text;
+        std::vector<CodeEditor::LineRun> runs;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"a\r\n\r\n  \r\nbc\r\nd\r\n \r\n", {{1, 2}, {5, 6}}, "a\r\nbc\r\nd"},
+        {" \r\nbc\r\n\r\ne ", {{0, 0}, {2, 2}}, "bc\r\ne "},
+    };
+    for (const Case& c : cases) {
+        for (size_t gap = 0; gap <= c.text.size(); ++gap) {
+            SCOPED_TRACE(c.text + " gap " + std::to_string(gap));
+            editor.Clear();
+            // An extra byte at the gap position, deleted again, leaves the gap there.
+            std::string withExtra = c.text;
+            withExtra.insert(gap, "Z");
+            editor.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, withExtra.size(),
+                                 withExtra.c_str());
+            editor.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, gap, 1L);
+            ASSERT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION),
+                      static_cast<long>(gap));
+
+            const std::vector<CodeEditor::LineRun> runs = editor.FindLineRuns(&IsEmptyOrSpaces);
+            EXPECT_EQ(runs, c.runs);
+            editor.DeleteLineRuns(runs);
+            EXPECT_EQ(U8(editor.Text()), c.after);
+        }
+    }
+}
+
 TEST_F(CodeEditorTest, SelectAllAndCopyPutTheWholeTextOnTheClipboard) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(u"kept"_qs);
