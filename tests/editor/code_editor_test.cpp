@@ -283,13 +283,30 @@ class AccessibilityTest : public ::testing::Test {
     ReportingEditor editor;
 };
 
-TEST_F(AccessibilityTest, NotificationsFollowTheAccessibilityState) {
+TEST_F(AccessibilityTest, TextChangesAreNotifiedOnlyToAnActiveClient) {
+    int textChanges = 0;
+    QObject::connect(&editor, &QsciScintillaBase::SCN_MODIFIED,
+                     [&textChanges](int, int type, const char*, int, int, int, int, int, int, int) {
+                         if (type & kInsertDelete) ++textChanges;
+                     });
+    auto typeAndDelete = [this] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_qs);
+        QApplication::sendEvent(&editor, &key);
+        editor.SetSelText(u"b\r\nc"_qs);
+        editor.DeleteLine(0);
+    };
+
     ASSERT_FALSE(QAccessible::isActive());
-    EXPECT_EQ(Mask() & kInsertDelete, 0);
+    typeAndDelete();
+    EXPECT_EQ(textChanges, 0);
+
     QAccessible::setActive(true);
-    EXPECT_EQ(Mask() & kInsertDelete, kInsertDelete);
+    typeAndDelete();
+    EXPECT_EQ(textChanges, 3);
+
     QAccessible::setActive(false);
-    EXPECT_EQ(Mask() & kInsertDelete, 0);
+    typeAndDelete();
+    EXPECT_EQ(textChanges, 3);
 }
 
 TEST_F(AccessibilityTest, QuietEditReportsItsChangesOnce) {
