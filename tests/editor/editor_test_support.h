@@ -12,8 +12,10 @@ inline QApplication& App() {
     static int argc = 1;
     static char name[] = "editor_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: a static QApplication would be torn down after Qt's own globals at exit
+    // and crash there, failing every test program that passed.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // A fixture member declared before any widget member, so the application exists first.
