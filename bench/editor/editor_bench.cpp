@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -175,9 +176,11 @@ void TypeKey(CodeEditor& editor) {
 
 // One character typed, timed, and taken back again, untimed, so the line keeps its length.
 double TypeSeconds(CodeEditor& editor) {
+    const long before = editor.SendScintilla(Sci::SCI_GETLENGTH);
     const auto t0 = Clock::now();
     TypeKey(editor);
     const double s = Seconds(t0, Clock::now());
+    if (editor.SendScintilla(Sci::SCI_GETLENGTH) != before + 1) std::abort();  // not typed
     editor.SendScintilla(Sci::SCI_DELETEBACK);
     return s;
 }
