@@ -81,6 +81,19 @@ inline size_t Find(std::string_view t, size_t i, char c) {
     return p ? static_cast<const char*>(p) - t.data() : t.size();
 }
 
+// The end of a block comment that is open at `from`: just past its closing "*/", with `open`
+// set to false, or the end of the line, with `open` left true.
+inline size_t BlockCommentEnd(std::string_view t, size_t from, bool& open) {
+    for (size_t j = from;; ++j) {
+        j = Find(t, j, '*');
+        if (j + 1 >= t.size()) return t.size();
+        if (t[j + 1] == '/') {
+            open = false;
+            return j + 2;
+        }
+    }
+}
+
 // End of a quoted run starting at the quote at i: after the closing quote, or n.
 size_t QuotedEnd(std::string_view t, size_t i) {
     const char quote = t[i];
@@ -231,20 +244,7 @@ std::uint8_t TokenizeCss(std::string_view t, std::uint8_t state, std::uint8_t* o
     size_t i = 0;
     while (i < n) {
         if (comment) {
-            size_t j = i;
-            for (;;) {
-                j = Find(t, j, '*');
-                if (j + 1 >= n) {
-                    j = n;
-                    break;
-                }
-                if (t[j + 1] == '/') {
-                    j += 2;
-                    comment = false;
-                    break;
-                }
-                ++j;
-            }
+            const size_t j = BlockCommentEnd(t, i, comment);
             Fill(out, i, j, kCssComment);
             i = j;
             continue;
@@ -424,20 +424,9 @@ std::uint8_t TokenizeJs(std::string_view t, std::uint8_t state, std::uint8_t* ou
     size_t i = 0;
     while (i < n) {
         if (mode == kBlockComment) {
-            size_t j = i;
-            for (;;) {
-                j = Find(t, j, '*');
-                if (j + 1 >= n) {
-                    j = n;
-                    break;
-                }
-                if (t[j + 1] == '/') {
-                    j += 2;
-                    mode = kCode;
-                    break;
-                }
-                ++j;
-            }
+            bool open = true;
+            const size_t j = BlockCommentEnd(t, i, open);
+            if (!open) mode = kCode;
             Fill(out, i, j, kJsComment);
             i = j;
             continue;

@@ -182,6 +182,8 @@ double TypeSeconds(CodeEditor& editor) {
     const double s = Seconds(t0, Clock::now());
     if (editor.SendScintilla(Sci::SCI_GETLENGTH) != before + 1) std::abort();  // not typed
     editor.SendScintilla(Sci::SCI_DELETEBACK);
+    // Keep the undo history from growing over hundreds of thousands of rounds.
+    editor.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     return s;
 }
 
@@ -304,7 +306,11 @@ BENCHMARK(BM_TypeCharacter)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TypeCharacterEndOverStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Each round types a hundred characters: a fixed count keeps the run short.
+BENCHMARK(BM_TypeCharacterEndOverStart)
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColourisePage)
     ->ArgName("qscilexerhtml")
     ->Arg(0)
