@@ -148,8 +148,16 @@ Cold RunCold(const char* self, const char* which) {
 
 }  // namespace
 
+// The offscreen platform warns once per shown window that it cannot pass size hints on; thousands
+// of identical lines would bury the figures.
+static void QuietSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QLatin1String("propagateSizeHints"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietSizeHintWarnings);
     if (argc == 2 && std::strncmp(argv[1], "--peak=", 7) == 0) return MeasureOnce(argv[1] + 7);
 
     int qtArgc = 1;
