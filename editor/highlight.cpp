@@ -226,6 +226,14 @@ inline bool IsCssIdent(unsigned char c) {
     return IsWord(c) || c == '-';
 }
 
+// End of a CSS word whose first character stands at i (that character is taken as it is: an
+// at-sign, hash or bang may open the word).
+inline size_t CssWordEnd(std::string_view t, size_t i) {
+    size_t j = i + 1;
+    while (j < t.size() && IsCssIdent(t[j])) ++j;
+    return j;
+}
+
 // At-rules whose blocks hold rules rather than declarations.
 bool HoldsRules(std::string_view word) {
     for (std::string_view w : {"@media", "@supports", "@document", "@-moz-document", "@layer",
@@ -269,8 +277,7 @@ std::uint8_t TokenizeCss(std::string_view t, std::uint8_t state, std::uint8_t* o
         switch (mode) {
             case kSelector:
                 if (c == '@') {
-                    size_t j = i + 1;
-                    while (j < n && IsCssIdent(t[j])) ++j;
+                    const size_t j = CssWordEnd(t, i);
                     Fill(out, i, j, kCssAtRule);
                     mode = HoldsRules(t.substr(i, j - i)) ? kAtNested : kAtFlat;
                     i = j;
@@ -311,8 +318,7 @@ std::uint8_t TokenizeCss(std::string_view t, std::uint8_t state, std::uint8_t* o
                     Fill(out, i, j, kCssNumber);
                     i = j;
                 } else if (IsCssIdent(c)) {
-                    size_t j = i + 1;
-                    while (j < n && IsCssIdent(t[j])) ++j;
+                    const size_t j = CssWordEnd(t, i);
                     Fill(out, i, j, kCssValue);
                     i = j;
                 } else {
@@ -327,8 +333,7 @@ std::uint8_t TokenizeCss(std::string_view t, std::uint8_t state, std::uint8_t* o
                     out[i++] = kCssOperator;
                     mode = kSelector;
                 } else if (IsCssIdent(c) || c == '*') {
-                    size_t j = i + 1;
-                    while (j < n && IsCssIdent(t[j])) ++j;
+                    const size_t j = CssWordEnd(t, i);
                     Fill(out, i, j, kCssProperty);
                     i = j;
                 } else {
@@ -349,8 +354,7 @@ std::uint8_t TokenizeCss(std::string_view t, std::uint8_t state, std::uint8_t* o
                     Fill(out, i, j, kCssNumber);
                     i = j;
                 } else if (IsCssIdent(c) || c == '#' || c == '!') {
-                    size_t j = i + 1;
-                    while (j < n && IsCssIdent(t[j])) ++j;
+                    const size_t j = CssWordEnd(t, i);
                     Fill(out, i, j, kCssValue);
                     i = j;
                 } else {
