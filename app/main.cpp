@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "error_guard.h"
+#include "errors.h"
 #include "main_window.h"
 #include "qt_dialogs.h"
 #include "qt_shell.h"
@@ -52,6 +54,10 @@ int main(int argc, char** argv) {
     tarnwick::QtFolderPicker folderPicker(&form1);
     tarnwick::RealFileOps files;
     tarnwick::QtPreviewLauncher previewLauncher(tarnwick::QtPreviewLauncher::DefaultProgram());
+    previewLauncher.OnEarlyExit([&errorBox](const QString& text) {
+        tarnwick::ShowErrorSafely(
+            &errorBox, QString::fromStdU16String(tarnwick::ShownErrorText(text.toStdU16String())));
+    });
     tarnwick::QtUrlOpener urlOpener;
     tarnwick::QtClipboard clipboard;
     platform.questionBox = &questionBox;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include "platform.h"
@@ -42,6 +43,7 @@ class DocumentOutput {
 
   private:
     void WritePage(const QString& pagePath, const QByteArray& bytes);
+    void ReportMissingFrameworkFiles(const QStringList& failed);
 
     CodeEditor& editor_;
     SaveFields& fields_;

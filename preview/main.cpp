@@ -1,12 +1,16 @@
 // tarnwick-preview PAGE: shows one saved page in a window of 513 x 600 at (20, 20), without menu,
 // address, tool or status bar. The main window starts one of these per preview, detached.
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 
 #include "preview_window.h"
 #include "webengine_env.h"
 
 int main(int argc, char* argv[]) {
+    // The error output is a pipe to the main program, which may end first: a write then fails
+    // instead of ending the preview.
+    std::signal(SIGPIPE, SIG_IGN);
     tarnwick::PrepareWebEngineEnvironment();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
