@@ -1,10 +1,11 @@
+#include "snippets_cli.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "page_header_footer.h"
 #include "registry.h"
-#include "snippets_cli.h"
 #include "text_utf.h"
 
 namespace tarnwick {
@@ -44,7 +45,8 @@ TEST(SnippetsCli, UsageErrorsExitTwoWithNothingOnStdout) {
     const Case cases[] = {
         {{}, "Usage:"},
         {{"BuildNothing"}, "unknown builder 'BuildNothing'"},
-        {{"BuildPageSnippet", "Colour=red"}, "no member 'Colour'; its members are Theme, ContentTag, Id, Class"},
+        {{"BuildPageSnippet", "Colour=red"},
+         "no member 'Colour'; its members are Theme, ContentTag, Id, Class"},
         {{"BuildPageSnippet", "Theme"}, "'Theme' is not MEMBER=VALUE"},
     };
     for (const Case& c : cases) {
@@ -61,6 +63,33 @@ TEST(SnippetsCli, ConversionErrorShowsTheBoxTextAndExitsOne) {
     EXPECT_EQ(r.code, kExitBuilderError);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "''two'' is not a valid integer value.\n");
+}
+
+// A stream that takes `room` characters and then fails, as a full disk does.
+class FullStream : public std::streambuf {
+  public:
+    explicit FullStream(std::size_t room) : room_(room) {}
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (room_ == 0) return traits_type::eof();
+        --room_;
+        return traits_type::not_eof(c);
+    }
+
+  private:
+    std::size_t room_;
+};
+
+TEST(SnippetsCli, OutputThatCannotBeWrittenFailsWithAMessage) {
+    for (const std::size_t room : {std::size_t{0}, std::size_t{10}}) {
+        SCOPED_TRACE(room);
+        FullStream full(room);
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(RunSnippetsCli({"BuildPageSnippet"}, out, err), kExitOutputError);
+        EXPECT_NE(err.str().find("cannot write the output"), std::string::npos) << err.str();
+    }
 }
 
 TEST(SnippetsCli, ListNamesEveryBuilderWithItsInitialTexts) {
