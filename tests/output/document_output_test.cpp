@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include "page_file.h"
 #include "qt_test_app.h"
 #include "real_file_ops.h"
+#include "test_files.h"
 
 namespace tarnwick {
 namespace {
@@ -38,18 +38,6 @@ const QByteArray kTextUtf8 =
     "<div data-role=\"page\">\r\n    <h1>\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80</h1>\r\n</div>";
 const QByteArray kFirstPage = kBom + kHead + kTextUtf8 + "</body>\r\n</html>\r\n";
 const QByteArray kLaterPage = kBom + kHead + kTextUtf8 + "\r\n</body>\r\n</html>\r\n";
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Put(const QString& path, const QByteArray& content) {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 // Every file and folder below `root`, relative, sorted; folders end in "/".
 QStringList Tree(const QString& root) {
@@ -79,10 +67,10 @@ QString UserErrorOf(Call&& call) {
 class SaveTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Put(tools_ + "/css/mobile.css", "/* mobile css */");
-        Put(tools_ + "/css/images/icons-png/back-black.png", "png");
-        Put(tools_ + "/js/jquery.js", "/* jquery */");
-        Put(tools_ + "/js/mobile.js", "/* mobile js */");
+        PutFile(tools_ + "/css/mobile.css", "/* mobile css */");
+        PutFile(tools_ + "/css/images/icons-png/back-black.png", "png");
+        PutFile(tools_ + "/js/jquery.js", "/* jquery */");
+        PutFile(tools_ + "/js/mobile.js", "/* mobile js */");
         ASSERT_TRUE(QDir().mkpath(project_));
         fakes_.folderPicker.answer = project_;
     }
@@ -112,13 +100,13 @@ TEST_F(SaveTest, FirstAndLaterSaveWriteTheExactBytes) {
     EXPECT_EQ(fakes_.folderPicker.captions, QStringList{"请选择文件保存路径"});
     EXPECT_EQ(fields_.PagePath(), page_);
     EXPECT_EQ(fields_.Folder(), project_ + "/html");
-    EXPECT_EQ(Read(page_), kFirstPage);
+    EXPECT_EQ(ReadFile(page_), kFirstPage);
     EXPECT_FALSE(QFile::exists(page_ + ".bak"));
 
     output_.Save();
     EXPECT_EQ(fakes_.folderPicker.captions.size(), 1) << "a later save asks for no folder";
-    EXPECT_EQ(Read(page_), kLaterPage);
-    EXPECT_EQ(Read(page_ + ".bak"), kFirstPage);
+    EXPECT_EQ(ReadFile(page_), kLaterPage);
+    EXPECT_EQ(ReadFile(page_ + ".bak"), kFirstPage);
 }
 
 TEST_F(SaveTest, FirstSaveBuildsTheProjectFolder) {
@@ -130,7 +118,7 @@ TEST_F(SaveTest, FirstSaveBuildsTheProjectFolder) {
                            "html/js/", "html/js/jquery.js", "html/js/mobile.js", "index.html"}));
     for (const char* file : {"/css/mobile.css", "/css/images/icons-png/back-black.png",
                              "/js/jquery.js", "/js/mobile.js"})
-        EXPECT_EQ(Read(project_ + "/html" + file), Read(tools_ + file)) << file;
+        EXPECT_EQ(ReadFile(project_ + "/html" + file), ReadFile(tools_ + file)) << file;
 
     // A later save copies nothing and makes no folder.
     QFile::remove(project_ + "/html/js/jquery.js");
@@ -139,17 +127,17 @@ TEST_F(SaveTest, FirstSaveBuildsTheProjectFolder) {
 }
 
 TEST_F(SaveTest, FirstSaveIntoAnExistingProjectKeepsTheOldPage) {
-    Put(page_, "the user's own page");
-    Put(project_ + "/html/css/mobile.css", "old css");
-    Put(project_ + "/html/css/mine.css", "the user's own style");
-    Put(project_ + "/html/js/jquery.js", "old jquery");
+    PutFile(page_, "the user's own page");
+    PutFile(project_ + "/html/css/mobile.css", "old css");
+    PutFile(project_ + "/html/css/mine.css", "the user's own style");
+    PutFile(project_ + "/html/js/jquery.js", "old jquery");
     Type(kText);
     output_.Save();
-    EXPECT_EQ(Read(page_), kFirstPage);
-    EXPECT_EQ(Read(page_ + ".bak"), "the user's own page");
-    EXPECT_EQ(Read(project_ + "/html/css/mobile.css"), "/* mobile css */");
-    EXPECT_EQ(Read(project_ + "/html/js/jquery.js"), "/* jquery */");
-    EXPECT_EQ(Read(project_ + "/html/css/mine.css"), "the user's own style");
+    EXPECT_EQ(ReadFile(page_), kFirstPage);
+    EXPECT_EQ(ReadFile(page_ + ".bak"), "the user's own page");
+    EXPECT_EQ(ReadFile(project_ + "/html/css/mobile.css"), "/* mobile css */");
+    EXPECT_EQ(ReadFile(project_ + "/html/js/jquery.js"), "/* jquery */");
+    EXPECT_EQ(ReadFile(project_ + "/html/css/mine.css"), "the user's own style");
 }
 
 TEST_F(SaveTest, PageDeletedBetweenSavesIsWrittenAnew) {
@@ -157,7 +145,7 @@ TEST_F(SaveTest, PageDeletedBetweenSavesIsWrittenAnew) {
     output_.Save();
     ASSERT_TRUE(QFile::remove(page_));
     output_.Save();
-    EXPECT_EQ(Read(page_), kLaterPage);
+    EXPECT_EQ(ReadFile(page_), kLaterPage);
     EXPECT_FALSE(QFile::exists(page_ + ".bak"));
 }
 
@@ -185,27 +173,17 @@ TEST_F(SaveTest, MissingToolsFolderStopsTheFirstSave) {
     EXPECT_EQ(Tree(project_), QStringList({"html/", "html/css/", "html/js/"}));
 
     // The next save is a later one: the page only.
-    Put(tools_ + "/js/jquery.js", "/* jquery */");
+    PutFile(tools_ + "/js/jquery.js", "/* jquery */");
     output_.Save();
     EXPECT_EQ(Tree(project_), QStringList({"html/", "html/css/", "html/js/", "index.html"}));
-    EXPECT_EQ(Read(page_), kLaterPage);
+    EXPECT_EQ(ReadFile(page_), kLaterPage);
 }
 
-// Runs `call` with the project folder read-only to this thread. As root, permissions bind only
-// once the file-system user is someone else, so the thread takes the nobody user for the call.
+// Runs `call` with the project folder read-only to this thread.
 void AsReadOnlyFolder(const QString& root, const QString& folder,
                       const std::function<void()>& call) {
-    // The file-system group stays root's, so the group may read too.
-    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                    QFile::ExeOther);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    const bool root_user = geteuid() == 0;
-    if (root_user) setfsuid(65534);
+    ReadOnlyFolder readOnly(root, folder);
     call();
-    if (root_user) setfsuid(0);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // Runs `call` with a file size limit far below the page: the write stops part-way.
@@ -241,7 +219,7 @@ TEST_F(SaveTest, FailedWriteKeepsTheOldPageAndTheText) {
         QDir().mkpath(project_);
         Type(kText);
         output_.Save();
-        ASSERT_EQ(Read(page_), kFirstPage);
+        ASSERT_EQ(ReadFile(page_), kFirstPage);
 
         const QString bigText = kText + QString(100 * 1024, u'x');
         Type(bigText);
@@ -249,7 +227,7 @@ TEST_F(SaveTest, FailedWriteKeepsTheOldPageAndTheText) {
         c.condition(root_.path(), project_, [&] { error = UserErrorOf([&] { output_.Save(); }); });
         EXPECT_EQ(error, "Cannot create file \"" + page_ + c.failedSuffix + "\". " + c.reason);
         EXPECT_EQ(editor_.Text(), bigText);
-        EXPECT_EQ(Read(page_), kFirstPage) << "the old page is lost";
+        EXPECT_EQ(ReadFile(page_), kFirstPage) << "the old page is lost";
         for (const QString& entry : QDir(project_).entryList(QDir::Files | QDir::Hidden))
             EXPECT_TRUE(entry == "index.html" || entry == "index.html.bak")
                 << "left behind: " << entry.toStdString();
@@ -264,8 +242,8 @@ TEST_F(SaveTest, BackupIsWrittenWholeOrTheSaveStops) {
     output_.Save();
     Type(second);
     output_.Save();
-    const QByteArray page = Read(page_);
-    const QByteArray backup = Read(page_ + ".bak");
+    const QByteArray page = ReadFile(page_);
+    const QByteArray backup = ReadFile(page_ + ".bak");
     ASSERT_GT(backup.size(), 100 * 1024);
 
     // The disk fills up: the backup cannot be written, so the page is not touched either.
@@ -273,45 +251,45 @@ TEST_F(SaveTest, BackupIsWrittenWholeOrTheSaveStops) {
     QString error;
     WithSmallFileSizeLimit({}, {}, [&] { error = UserErrorOf([&] { output_.Save(); }); });
     EXPECT_TRUE(error.contains(page_ + ".bak")) << error.toStdString();
-    EXPECT_EQ(Read(page_ + ".bak"), backup) << "the backup was cut short";
-    EXPECT_EQ(Read(page_), page);
+    EXPECT_EQ(ReadFile(page_ + ".bak"), backup) << "the backup was cut short";
+    EXPECT_EQ(ReadFile(page_), page);
 }
 
 TEST_F(SaveTest, NoBackupNoSave) {
     // The chosen folder holds a page of the user's, and its backup cannot be made.
-    Put(page_, "the user's own page");
+    PutFile(page_, "the user's own page");
     ASSERT_TRUE(QDir().mkpath(page_ + ".bak/inside"));
     Type(kText);
     const QString error = UserErrorOf([&] { output_.Save(); });
     EXPECT_TRUE(error.contains(page_ + ".bak")) << error.toStdString();
-    EXPECT_EQ(Read(page_), "the user's own page");
+    EXPECT_EQ(ReadFile(page_), "the user's own page");
 }
 
 TEST_F(SaveTest, LinksOutOfTheProjectAreReplacedNotWrittenThrough) {
     const QString outside = root_.filePath("outside");
-    Put(outside + "/victim.txt", "precious");
-    Put(outside + "/victim.js", "my script");
-    Put(outside + "/real-page.html", "old linked page");
+    PutFile(outside + "/victim.txt", "precious");
+    PutFile(outside + "/victim.js", "my script");
+    PutFile(outside + "/real-page.html", "old linked page");
     ASSERT_TRUE(QDir().mkpath(project_ + "/html/js"));
     ASSERT_TRUE(QFile::link(outside + "/victim.js", project_ + "/html/js/jquery.js"));
     ASSERT_TRUE(QFile::link(outside + "/real-page.html", page_));
     Type(kText);
     output_.Save();
-    EXPECT_EQ(Read(outside + "/victim.js"), "my script");
+    EXPECT_EQ(ReadFile(outside + "/victim.js"), "my script");
     EXPECT_FALSE(QFileInfo(project_ + "/html/js/jquery.js").isSymLink());
-    EXPECT_EQ(Read(project_ + "/html/js/jquery.js"), "/* jquery */");
+    EXPECT_EQ(ReadFile(project_ + "/html/js/jquery.js"), "/* jquery */");
     // The page itself is written to its link's target, and stays a link.
     EXPECT_TRUE(QFileInfo(page_).isSymLink());
-    EXPECT_EQ(Read(outside + "/real-page.html"), kFirstPage);
-    EXPECT_EQ(Read(page_ + ".bak"), "old linked page");
+    EXPECT_EQ(ReadFile(outside + "/real-page.html"), kFirstPage);
+    EXPECT_EQ(ReadFile(page_ + ".bak"), "old linked page");
 
     ASSERT_TRUE(QFile::remove(page_ + ".bak"));
     ASSERT_TRUE(QFile::link(outside + "/victim.txt", page_ + ".bak"));
     output_.Save();
-    EXPECT_EQ(Read(outside + "/victim.txt"), "precious");
+    EXPECT_EQ(ReadFile(outside + "/victim.txt"), "precious");
     EXPECT_FALSE(QFileInfo(page_ + ".bak").isSymLink());
-    EXPECT_EQ(Read(page_ + ".bak"), kFirstPage);
-    EXPECT_EQ(Read(outside + "/real-page.html"), kLaterPage);
+    EXPECT_EQ(ReadFile(page_ + ".bak"), kFirstPage);
+    EXPECT_EQ(ReadFile(outside + "/real-page.html"), kLaterPage);
 }
 
 TEST_F(SaveTest, ReadOnlyFolderWithWritablePageSavesInPlaceAfterTheBackup) {
@@ -326,15 +304,15 @@ TEST_F(SaveTest, ReadOnlyFolderWithWritablePageSavesInPlaceAfterTheBackup) {
     QString error;
     AsReadOnlyFolder(root_.path(), project_, [&] { error = UserErrorOf([&] { output_.Save(); }); });
     EXPECT_EQ(error, "<no error>");
-    EXPECT_EQ(Read(page_), kBom + kHead + kTextUtf8 + "<p>more</p>\r\n</body>\r\n</html>\r\n");
-    EXPECT_EQ(Read(page_ + ".bak"), kLaterPage);
+    EXPECT_EQ(ReadFile(page_), kBom + kHead + kTextUtf8 + "<p>more</p>\r\n</body>\r\n</html>\r\n");
+    EXPECT_EQ(ReadFile(page_ + ".bak"), kLaterPage);
 
     // Without a backup to write into, nothing is written and the message says why.
     ASSERT_TRUE(QFile::remove(page_ + ".bak"));
     Type(kText);
     AsReadOnlyFolder(root_.path(), project_, [&] { error = UserErrorOf([&] { output_.Save(); }); });
     EXPECT_TRUE(error.contains(page_ + ".bak")) << error.toStdString();
-    EXPECT_EQ(Read(page_), kBom + kHead + kTextUtf8 + "<p>more</p>\r\n</body>\r\n</html>\r\n");
+    EXPECT_EQ(ReadFile(page_), kBom + kHead + kTextUtf8 + "<p>more</p>\r\n</body>\r\n</html>\r\n");
 }
 
 TEST_F(SaveTest, FrameworkFilesThatCouldNotBeCopiedAreListed) {
@@ -348,7 +326,7 @@ TEST_F(SaveTest, FrameworkFilesThatCouldNotBeCopiedAreListed) {
     fakes_.folderPicker.answer = deep;
     Type(kText);
     output_.Save();
-    EXPECT_EQ(Read(deep + "/index.html"), kFirstPage) << "the page is saved all the same";
+    EXPECT_EQ(ReadFile(deep + "/index.html"), kFirstPage) << "the page is saved all the same";
     ASSERT_EQ(fakes_.errorBox.shown.size(), 1);
     const QString box = fakes_.errorBox.shown.front();
     EXPECT_TRUE(box.contains("back-black.png")) << box.toStdString();
