@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include "qt_test_app.h"
+
 namespace tarnwick {
 namespace {
 
@@ -42,6 +44,7 @@ TEST(InterfaceLocale, OnlyEnglishAsksForTheEnglishInterface) {
 // What each kind of locale loads: Qt's catalogue wherever Qt has one, ours for English only; and
 // everything is gone again with the object.
 TEST(InterfaceLanguage, LoadsQtsCatalogueAndOursForEnglishOnly) {
+    TestApp();
     const struct {
         const char* locale;
         const char* qtCatalogue;  // file name, or empty
