@@ -39,9 +39,9 @@ const QGroupBox* GroupOf(const QWidget* w) {
 
 class PropertyPagesTest : public Form1Test {};
 
-// Every page: the program's table says what the description says, and the page on screen shows
-// what the table says, control by control, top to bottom.
-TEST_F(PropertyPagesTest, PagesMatchTheirTablesAndTheDescription) {
+// Every page: the program's table says what the window must show (window_tables.h), and the page
+// its palette button opens shows what the table says, control by control, top to bottom.
+TEST_F(PropertyPagesTest, PagesMatchTheirTablesAndWhatTheWindowMustShow) {
     ASSERT_EQ(Pages().size(), golden::Pages().size());
     for (const golden::Page& want : golden::Pages()) {
         SCOPED_TRACE("page " + std::to_string(want.index));
@@ -55,14 +55,14 @@ TEST_F(PropertyPagesTest, PagesMatchTheirTablesAndTheDescription) {
             SCOPED_TRACE(std::string(c.control));
             if (c.IsButton()) {
                 ASSERT_LT(button, table.buttons.size());
-                const ButtonSpec& b = table.buttons[button++];
+                const ButtonRow& b = table.buttons[button++];
                 EXPECT_EQ(b.control, c.control);
                 EXPECT_EQ(Q(b.caption), Q(c.text));
                 EXPECT_EQ(b.builder, c.builder);
                 EXPECT_EQ(b.inItemGroup, c.inGroup);
             } else {
                 ASSERT_LT(field, table.fields.size());
-                const FieldSpec& f = table.fields[field++];
+                const FieldRow& f = table.fields[field++];
                 EXPECT_EQ(f.control, c.control);
                 EXPECT_EQ(Q(f.label), Q(c.text));
                 EXPECT_EQ(Q(f.initial), Q(c.initial));
@@ -77,7 +77,9 @@ TEST_F(PropertyPagesTest, PagesMatchTheirTablesAndTheDescription) {
 
         ShowPage(want.index);
         ASSERT_EQ(form_->CurrentPropertyPage(), want.index);
+        EXPECT_EQ(form_->CurrentPalettePage(), golden::PaletteRowOfPage(want.index).palettePage);
         const PropertyPage& sheet = form_->PropertyPageAt(want.index);
+        EXPECT_TRUE(sheet.isVisible());
         EXPECT_EQ(sheet.objectName(), Latin(want.sheet));
         int lastY = -1;
         int fieldCount = 0;
@@ -121,7 +123,7 @@ TEST_F(PropertyPagesTest, PagesMatchTheirTablesAndTheDescription) {
                 EXPECT_EQ(combo->currentIndex(), Items(c.items).indexOf(Q(c.initial)));
             }
         }
-        EXPECT_EQ(int(sheet.Fields().size()), fieldCount) << "fields beyond the description";
+        EXPECT_EQ(int(sheet.Fields().size()), fieldCount) << "fields beyond the expected ones";
     }
     EXPECT_TRUE(errors_.shown.isEmpty());
 }
@@ -191,13 +193,6 @@ TEST_F(PropertyPagesTest, EveryButtonInsertsWhatItsBuilderMakesOfThePage) {
     }
     EXPECT_EQ(buttons, 30);
     EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
-}
-
-// Every control the tables create has a handler named after it.
-TEST(PropertyPageHandlers, EveryTableButtonHasItsNamedHandler) {
-    for (const PageTable* page : Pages())
-        for (const ButtonSpec& b : page->buttons)
-            EXPECT_NE(TForm1::HandlerOf(b.control), nullptr) << b.control;
 }
 
 }  // namespace

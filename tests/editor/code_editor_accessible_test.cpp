@@ -81,7 +81,7 @@ class CodeEditorAccessibleTest : public ::testing::Test {
         return changes;
     }
 
-    test::AppFirst app_;
+    AppFirst app_;
     ListenedEditor editor;
     QAccessibleInterface* iface = nullptr;
     QAccessibleTextInterface* text = nullptr;

@@ -22,7 +22,7 @@ class CodeEditorTest : public ::testing::Test {
         editor.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     }
 
-    test::AppFirst app_;
+    AppFirst app_;
     CodeEditor editor;
 };
 
