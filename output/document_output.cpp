@@ -1,11 +1,8 @@
 #include "document_output.h"
 
-<<<<<<< HEAD
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-=======
-#include <QCoreApplication>
->>>>>>> main
 
 #include "code_editor.h"
 #include "errors.h"
