@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "main_window.h"
+#include "program_files.h"
 #include "qt_dialogs.h"
 #include "qt_shell.h"
 #include "real_file_ops.h"
@@ -43,6 +44,8 @@ void ScreenshotWhenShown(QWidget& window, const QString& path) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tarnwick::SetApplicationTitle();
+    // Ties the window to tarnwick.desktop (its menu entry and icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
 
     tarnwick::Platform platform;
     tarnwick::TForm1 form1(platform);
@@ -62,6 +65,10 @@ int main(int argc, char** argv) {
     platform.clipboard = &clipboard;
 
     form1.show();
+    // An incomplete installation: say at once what is missing and where it was looked for.
+    const QString missing = tarnwick::ProgramFiles().MissingReport();
+    if (!missing.isEmpty())
+        QTimer::singleShot(0, &form1, [&errorBox, missing] { errorBox.ShowError(missing); });
     if (qEnvironmentVariableIsSet("TARNWICK_SCREENSHOT"))
         ScreenshotWhenShown(form1, qEnvironmentVariable("TARNWICK_SCREENSHOT"));
     return app.exec();

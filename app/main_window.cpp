@@ -17,6 +17,7 @@
 #include "error_guard.h"
 #include "insert_snippet.h"
 #include "palette.h"
+#include "program_files.h"
 #include "property_page.h"
 #include "registry.h"
 
@@ -162,7 +163,7 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
 TForm1::~TForm1() = default;
 
 QString TForm1::Caption() {
-    return QStringLiteral("%1  配套产品 Tarnwick 移动模板库，上千套页面模板：www.tarnwick.example")
+    return QStringLiteral("%1  jQuery Mobile 移动网页代码助手")
         .arg(QLatin1String(kApplicationTitle));
 }
 
@@ -536,13 +537,12 @@ void TForm1::sBitBtn33Click() {
 namespace {
 
 // Runs one of the tools menu's commands over the editor and the save state in sEdit3/sEdit4,
-// with the framework files from tools/html beside the program. DocumentOutput keeps no state of
-// its own, so one is made per click.
+// with the framework files beside the program or installed with it. DocumentOutput keeps no state
+// of its own, so one is made per click.
 void RunDocumentCommand(CodeEditor& editor, QLineEdit* pagePath, QLineEdit* folder,
                         const Platform& platform, void (DocumentOutput::*command)()) {
     LineEditSaveFields fields(pagePath, folder);
-    DocumentOutput output(editor, fields, platform,
-                          QCoreApplication::applicationDirPath() + QStringLiteral("/tools/html"));
+    DocumentOutput output(editor, fields, platform, ProgramFiles().ToolsHtmlDir());
     (output.*command)();
 }
 

@@ -3,6 +3,7 @@
 #include "code_editor.h"
 #include "file_ops.h"
 #include "page_file.h"
+#include "program_files.h"
 
 namespace tarnwick {
 namespace {
@@ -90,7 +91,7 @@ void DocumentOutput::About() {
 }
 
 QUrl DocumentOutput::AboutUrl() {
-    return QUrl(kMakerSite + kAboutPath);
+    return QUrl::fromLocalFile(ProgramFiles().AboutPage());
 }
 
 }  // namespace tarnwick

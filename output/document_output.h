@@ -15,9 +15,6 @@ class CodeEditor;
 
 inline const QString kFolderPickerCaption = QStringLiteral("请选择文件保存路径");
 inline const QString kSaveBeforePreviewQuestion = QStringLiteral("是否先保存文件再预览?");
-// The maker's web site; the information page lies at kAboutPath on it.
-inline const QString kMakerSite = QStringLiteral("https://www.tarnwick.example");
-inline const QString kAboutPath = QStringLiteral("/html/news/20131024.html");
 
 class DocumentOutput {
   public:
@@ -36,6 +33,7 @@ class DocumentOutput {
     void Copy();
     // Empties the editor and its undo history; the save state stays.
     void Clear();
+    // Opens the information page shipped with the program (about.html) in the default browser.
     void About();
 
     static QUrl AboutUrl();

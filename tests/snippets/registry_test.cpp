@@ -1,9 +1,10 @@
+#include "registry.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "registry.h"
 #include "test_text.h"
 
 namespace tarnwick {
@@ -26,8 +27,12 @@ TEST(Registry, EveryBuilderAndPageIsWellFormed) {
         EXPECT_TEXT_EQ(s.substr(0, 2), u"\r\n");
         EXPECT_TEXT_EQ(s.substr(s.size() - 2), u"\r\n");
         for (std::size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == u'\n') EXPECT_EQ(s[i - 1], u'\r') << "bare LF at " << i;
-            if (s[i] == u'\r') EXPECT_EQ(s[i + 1], u'\n') << "bare CR at " << i;
+            if (s[i] == u'\n') {
+                EXPECT_EQ(s[i - 1], u'\r') << "bare LF at " << i;
+            }
+            if (s[i] == u'\r') {
+                EXPECT_EQ(s[i + 1], u'\n') << "bare CR at " << i;
+            }
         }
     }
     EXPECT_EQ(Pages().size(), 23u);
@@ -37,7 +42,8 @@ TEST(Registry, EveryBuilderAndPageIsWellFormed) {
         EXPECT_EQ(p.index, static_cast<int>(i));
         EXPECT_EQ(p.sheet, "sTabSheet" + std::to_string(p.index + 4));
         EXPECT_TEXT_EQ(Text(p.buttons.front().caption), u"插入代码");
-        for (const FieldSpec& f : p.fields) EXPECT_TRUE(controls.insert(f.control).second) << f.control;
+        for (const FieldSpec& f : p.fields)
+            EXPECT_TRUE(controls.insert(f.control).second) << f.control;
         for (const ButtonSpec& b : p.buttons) {
             EXPECT_TRUE(controls.insert(b.control).second) << b.control;
             if (!b.after.empty()) {
@@ -51,7 +57,9 @@ TEST(Registry, EveryBuilderAndPageIsWellFormed) {
     }
 }
 
-TEST(Registry, UnknownNameGivesNothing) { EXPECT_EQ(FindBuilder("BuildNothing"), nullptr); }
+TEST(Registry, UnknownNameGivesNothing) {
+    EXPECT_EQ(FindBuilder("BuildNothing"), nullptr);
+}
 
 }  // namespace
 }  // namespace tarnwick
