@@ -3,18 +3,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "code_editor.h"
 #include "document_output.h"
 #include "error_guard.h"
+#include "hidden_save_fields.h"
 #include "insert_snippet.h"
 #include "palette.h"
 #include "program_files.h"
@@ -32,85 +33,16 @@ QString Q(std::string_view name) {
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
-struct NamedHandler {
-    std::string_view control;
-    TForm1::Handler handler;
-};
-
-// Every control that has a click handler, with its handler. The property pages' buttons are
-// created from the page tables and find their handler here by name.
-constexpr NamedHandler kHandlers[] = {
-    {"sBitBtn1", &TForm1::sBitBtn1Click},
-    {"sBitBtn2", &TForm1::sBitBtn2Click},
-    {"sBitBtn3", &TForm1::sBitBtn3Click},
-    {"sSpeedButton1", &TForm1::sSpeedButton1Click},
-    {"sSpeedButton2", &TForm1::sSpeedButton2Click},
-    {"sSpeedButton3", &TForm1::sSpeedButton3Click},
-    {"sSpeedButton4", &TForm1::sSpeedButton4Click},
-    {"sSpeedButton5", &TForm1::sSpeedButton5Click},
-    {"sSpeedButton6", &TForm1::sSpeedButton6Click},
-    {"sSpeedButton7", &TForm1::sSpeedButton7Click},
-    {"sSpeedButton8", &TForm1::sSpeedButton8Click},
-    {"sSpeedButton9", &TForm1::sSpeedButton9Click},
-    {"sSpeedButton10", &TForm1::sSpeedButton10Click},
-    {"sSpeedButton11", &TForm1::sSpeedButton11Click},
-    {"sSpeedButton12", &TForm1::sSpeedButton12Click},
-    {"sSpeedButton13", &TForm1::sSpeedButton13Click},
-    {"sSpeedButton14", &TForm1::sSpeedButton14Click},
-    {"sSpeedButton15", &TForm1::sSpeedButton15Click},
-    {"sSpeedButton16", &TForm1::sSpeedButton16Click},
-    {"sSpeedButton17", &TForm1::sSpeedButton17Click},
-    {"sSpeedButton18", &TForm1::sSpeedButton18Click},
-    {"sSpeedButton19", &TForm1::sSpeedButton19Click},
-    {"sSpeedButton20", &TForm1::sSpeedButton20Click},
-    {"sSpeedButton21", &TForm1::sSpeedButton21Click},
-    {"sSpeedButton22", &TForm1::sSpeedButton22Click},
-    {"sSpeedButton24", &TForm1::sSpeedButton24Click},
-    {"sBitBtn4", &TForm1::sBitBtn4Click},
-    {"sBitBtn5", &TForm1::sBitBtn5Click},
-    {"sBitBtn6", &TForm1::sBitBtn6Click},
-    {"sBitBtn7", &TForm1::sBitBtn7Click},
-    {"sBitBtn8", &TForm1::sBitBtn8Click},
-    {"sBitBtn9", &TForm1::sBitBtn9Click},
-    {"sBitBtn10", &TForm1::sBitBtn10Click},
-    {"sBitBtn11", &TForm1::sBitBtn11Click},
-    {"sBitBtn12", &TForm1::sBitBtn12Click},
-    {"sBitBtn13", &TForm1::sBitBtn13Click},
-    {"sBitBtn14", &TForm1::sBitBtn14Click},
-    {"sBitBtn15", &TForm1::sBitBtn15Click},
-    {"sBitBtn16", &TForm1::sBitBtn16Click},
-    {"sBitBtn17", &TForm1::sBitBtn17Click},
-    {"sBitBtn18", &TForm1::sBitBtn18Click},
-    {"sBitBtn19", &TForm1::sBitBtn19Click},
-    {"sBitBtn20", &TForm1::sBitBtn20Click},
-    {"sBitBtn21", &TForm1::sBitBtn21Click},
-    {"sBitBtn22", &TForm1::sBitBtn22Click},
-    {"sBitBtn23", &TForm1::sBitBtn23Click},
-    {"sBitBtn24", &TForm1::sBitBtn24Click},
-    {"sBitBtn25", &TForm1::sBitBtn25Click},
-    {"sBitBtn26", &TForm1::sBitBtn26Click},
-    {"sBitBtn27", &TForm1::sBitBtn27Click},
-    {"sBitBtn28", &TForm1::sBitBtn28Click},
-    {"sBitBtn29", &TForm1::sBitBtn29Click},
-    {"sBitBtn30", &TForm1::sBitBtn30Click},
-    {"sBitBtn31", &TForm1::sBitBtn31Click},
-    {"sBitBtn32", &TForm1::sBitBtn32Click},
-    {"sBitBtn33", &TForm1::sBitBtn33Click},
-    {"N1", &TForm1::N1Click},
-    {"N2", &TForm1::N2Click},
-    {"N3", &TForm1::N3Click},
-    {"N4", &TForm1::N4Click},
-    {"N5", &TForm1::N5Click},
-};
-
-struct MenuItemSpec {
+struct ToolsMenuRow {
     std::string_view control;
     std::u16string_view caption;
+    void (DocumentOutput::*command)();
 };
 
-constexpr MenuItemSpec kToolsMenu[] = {
-    {"N1", u"预览效果"}, {"N2", u"保存文件"}, {"N3", u"复制代码"},
-    {"N4", u"清空内容"}, {"N5", u"关于软件"},
+constexpr ToolsMenuRow kToolsMenu[] = {
+    {"N1", u"预览效果", &DocumentOutput::Preview}, {"N2", u"保存文件", &DocumentOutput::Save},
+    {"N3", u"复制代码", &DocumentOutput::Copy},    {"N4", u"清空内容", &DocumentOutput::Clear},
+    {"N5", u"关于软件", &DocumentOutput::About},
 };
 
 constexpr int kPaletteIconSide = 24;
@@ -145,16 +77,16 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     createPropertyPanel();
     createEditor();
     createToolsMenu();
-    createHiddenFields();
+    saveFields_ = std::make_unique<HiddenSaveFields>(central);
 
     auto* rows = new QVBoxLayout(central);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    rows->addWidget(sPanel2);
+    rows->addWidget(topPanel_);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(0);
-    columns->addWidget(sPanel1);
-    columns->addWidget(sPanel3, 1);
+    columns->addWidget(propertyPanel_);
+    columns->addWidget(editorPanel_, 1);
     rows->addLayout(columns, 1);
 
     resize(kDesignClientWidth, 560);
@@ -168,143 +100,141 @@ QString TForm1::Caption() {
 }
 
 void TForm1::createTopPanel() {
-    sPanel2 = new TopPanel(centralWidget());
-    sPanel2->setObjectName(QStringLiteral("sPanel2"));
-    sPanel2->setFixedHeight(kTopPanelHeight);
+    topPanel_ = new TopPanel(centralWidget());
+    topPanel_->setObjectName(QStringLiteral("sPanel2"));
+    topPanel_->setFixedHeight(kTopPanelHeight);
 
-    std::size_t i = 0;
-    for (const CategoryButtonSpec& spec : CategoryButtons()) {
-        auto* button = new QPushButton(Q(spec.caption), sPanel2);
-        button->setObjectName(Q(spec.control));
-        button->setGeometry(spec.x, 18, 115, 42);
-        button->setIcon(OutlineIcon(spec.icon, PaletteColour(int(i))));
+    int category = 0;
+    for (const CategoryButtonRow& row : CategoryButtons()) {
+        auto* button = new QPushButton(Q(row.caption), topPanel_);
+        button->setObjectName(Q(row.control));
+        button->setGeometry(row.x, 18, 115, 42);
+        button->setIcon(OutlineIcon(row.icon, PaletteColour(category)));
         button->setIconSize(QSize(kCategoryIconSide, kCategoryIconSide));
         button->setCursor(Qt::PointingHandCursor);
-        button->setAccessibleName(Q(spec.caption));
-        Connect(button);
-        categoryButtons_[i++] = button;
+        button->setAccessibleName(Q(row.caption));
+        OnClick(button, [this, category] { ShowPalettePage(category); });
+        ++category;
     }
 
-    sSpeedButton23 = new QToolButton(sPanel2);
-    sSpeedButton23->setObjectName(QStringLiteral("sSpeedButton23"));
-    sSpeedButton23->setGeometry(697, 17, 81, 41);
-    sSpeedButton23->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    sSpeedButton23->setIcon(OutlineIcon("tools", PaletteColour(-1)));
-    sSpeedButton23->setIconSize(QSize(kPaletteIconSide, kPaletteIconSide));
-    sSpeedButton23->setPopupMode(QToolButton::InstantPopup);
-    sSpeedButton23->setCursor(Qt::PointingHandCursor);
-    sSpeedButton23->setAccessibleName(QStringLiteral("工具"));
-    sSpeedButton23->setToolTip(QStringLiteral("工具"));
-    sPanel2->SetToolsButton(sSpeedButton23);
+    toolsButton_ = new QToolButton(topPanel_);
+    toolsButton_->setObjectName(QStringLiteral("sSpeedButton23"));
+    toolsButton_->setGeometry(697, 17, 81, 41);
+    toolsButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolsButton_->setIcon(OutlineIcon("tools", PaletteColour(-1)));
+    toolsButton_->setIconSize(QSize(kPaletteIconSide, kPaletteIconSide));
+    toolsButton_->setPopupMode(QToolButton::InstantPopup);
+    toolsButton_->setCursor(Qt::PointingHandCursor);
+    toolsButton_->setAccessibleName(QStringLiteral("工具"));
+    toolsButton_->setToolTip(QStringLiteral("工具"));
+    topPanel_->SetToolsButton(toolsButton_);
 }
 
 void TForm1::createPalette() {
-    sPageControl1 = new QStackedWidget(sPanel2);
-    sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
-    sPageControl1->setGeometry(0, kTopPanelHeight - kPaletteHeight, kDesignClientWidth,
+    paletteStack_ = new QStackedWidget(topPanel_);
+    paletteStack_->setObjectName(QStringLiteral("sPageControl1"));
+    paletteStack_->setGeometry(0, kTopPanelHeight - kPaletteHeight, kDesignClientWidth,
                                kPaletteHeight);
-    sPanel2->SetPalette(sPageControl1);
+    topPanel_->SetPalette(paletteStack_);
 
-    std::array<PaletteSheet*, 3> sheets{};
-    for (int page = 0; page < 3; ++page) {
-        sheets[page] = new PaletteSheet;
-        sheets[page]->setObjectName(QStringLiteral("sTabSheet%1").arg(page + 1));
-        sPageControl1->addWidget(sheets[page]);
+    // One palette page per category, designer names sTabSheet1 upwards.
+    std::vector<PaletteSheet*> sheets;
+    for (std::size_t category = 0; category < CategoryButtons().size(); ++category) {
+        sheets.push_back(new PaletteSheet);
+        sheets.back()->setObjectName(QStringLiteral("sTabSheet%1").arg(category + 1));
+        paletteStack_->addWidget(sheets.back());
     }
-    for (const PaletteButtonSpec& spec : PaletteButtons()) {
+    // Each page table's palette button, left to right on its category's page.
+    std::vector<const PageTable*> pages = Pages();
+    std::stable_sort(pages.begin(), pages.end(), [](const PageTable* a, const PageTable* b) {
+        return std::pair(a->palette.category, a->palette.x) <
+               std::pair(b->palette.category, b->palette.x);
+    });
+    for (const PageTable* page : pages) {
+        const PaletteButtonRow& row = page->palette;
         auto* button = new QToolButton;
-        button->setObjectName(Q(spec.control));
-        button->setText(Q(spec.caption));
-        button->setToolTip(Q(spec.hint));
-        button->setAccessibleName(Q(spec.caption));
-        button->setAccessibleDescription(Q(spec.hint));
+        button->setObjectName(Q(row.control));
+        button->setText(Q(row.caption));
+        button->setToolTip(Q(row.hint));
+        button->setAccessibleName(Q(row.caption));
+        button->setAccessibleDescription(Q(row.hint));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIcon(OutlineIcon(spec.icon, PaletteColour(spec.palettePage)));
+        button->setIcon(OutlineIcon(row.icon, PaletteColour(row.category)));
         button->setIconSize(QSize(kPaletteIconSide, kPaletteIconSide));
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
-        sheets[spec.palettePage]->AddButton(button, spec.x);
-        Connect(button);
+        sheets.at(std::size_t(row.category))->AddButton(button, row.x);
+        OnClick(button, [this, index = page->index] { ShowPropertyPage(index); });
     }
-    sPageControl1->setCurrentIndex(0);
+    paletteStack_->setCurrentIndex(0);
 }
 
 void TForm1::createPropertyPanel() {
-    sPanel1 = new QWidget(centralWidget());
-    sPanel1->setObjectName(QStringLiteral("sPanel1"));
-    sPanel1->setFixedWidth(kLeftPanelWidth);
-    auto* layout = new QVBoxLayout(sPanel1);
+    propertyPanel_ = new QWidget(centralWidget());
+    propertyPanel_->setObjectName(QStringLiteral("sPanel1"));
+    propertyPanel_->setFixedWidth(kLeftPanelWidth);
+    auto* layout = new QVBoxLayout(propertyPanel_);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    sPageControl2 = new QStackedWidget(sPanel1);
-    sPageControl2->setObjectName(QStringLiteral("sPageControl2"));
+    propertyStack_ = new QStackedWidget(propertyPanel_);
+    propertyStack_->setObjectName(QStringLiteral("sPageControl2"));
     // Until a palette button is clicked the panel is empty. The pages themselves are built the
-    // first time they are shown, so start-up does not wait for 23 pages nobody looked at yet.
-    noPropertyPage_ = new QWidget;
-    sPageControl2->addWidget(noPropertyPage_);
-    layout->addWidget(sPageControl2);
+    // first time they are shown, so start-up does not wait for pages nobody looked at yet.
+    propertyStack_->addWidget(new QWidget);
+    propertyPages_.assign(Pages().size(), nullptr);
+    propertyScrollAreas_.assign(Pages().size(), nullptr);
+    layout->addWidget(propertyStack_);
 }
 
 void TForm1::createEditor() {
-    sPanel3 = new QWidget(centralWidget());
-    sPanel3->setObjectName(QStringLiteral("sPanel3"));
-    auto* layout = new QVBoxLayout(sPanel3);
+    editorPanel_ = new QWidget(centralWidget());
+    editorPanel_->setObjectName(QStringLiteral("sPanel3"));
+    auto* layout = new QVBoxLayout(editorPanel_);
     layout->setContentsMargins(0, 0, 0, 0);
-    SynMemo1 = new CodeEditor(sPanel3);
-    SynMemo1->setObjectName(QStringLiteral("SynMemo1"));
-    SynMemo1->setAccessibleName(QStringLiteral("代码编辑器"));
-    layout->addWidget(SynMemo1);
+    editor_ = new CodeEditor(editorPanel_);
+    editor_->setObjectName(QStringLiteral("SynMemo1"));
+    editor_->setAccessibleName(QStringLiteral("代码编辑器"));
+    layout->addWidget(editor_);
 }
 
 void TForm1::createToolsMenu() {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    std::size_t i = 0;
-    for (const MenuItemSpec& spec : kToolsMenu) {
-        QAction* item = PopupMenu1->addAction(Q(spec.caption));
-        item->setObjectName(Q(spec.control));
-        Connect(item);
-        menuItems_[i++] = item;
+    toolsMenu_ = new QMenu(this);
+    toolsMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    for (const ToolsMenuRow& row : kToolsMenu) {
+        QAction* item = toolsMenu_->addAction(Q(row.caption));
+        item->setObjectName(Q(row.control));
+        OnClick(item, [this, command = row.command] {
+            // DocumentOutput keeps no state of its own, so one is made per choice. The framework
+            // files lie beside the program or where it is installed (program_files.h).
+            DocumentOutput output(*editor_, *saveFields_, platform_, ProgramFiles().ToolsHtmlDir());
+            (output.*command)();
+        });
     }
-    sSpeedButton23->setMenu(PopupMenu1);
+    toolsButton_->setMenu(toolsMenu_);
 }
 
-void TForm1::createHiddenFields() {
-    sEdit3 = new QLineEdit(centralWidget());
-    sEdit3->setObjectName(QStringLiteral("sEdit3"));
-    sEdit3->hide();
-    sEdit4 = new QLineEdit(centralWidget());
-    sEdit4->setObjectName(QStringLiteral("sEdit4"));
-    sEdit4->hide();
+void TForm1::OnClick(QAbstractButton* button, std::function<void()> action) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, action = std::move(action)] { RunClick(action); });
 }
 
-TForm1::Handler TForm1::HandlerOf(std::string_view control) {
-    for (const NamedHandler& h : kHandlers)
-        if (h.control == control) return h.handler;
-    return nullptr;
+void TForm1::OnClick(QAction* item, std::function<void()> action) {
+    connect(item, &QAction::triggered, this,
+            [this, action = std::move(action)] { RunClick(action); });
 }
 
-void TForm1::Connect(QObject* control) {
-    const Handler handler = HandlerOf(control->objectName().toStdString());
-    if (!handler) return;
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { RunHandler(handler); });
-    else if (auto* action = qobject_cast<QAction*>(control))
-        connect(action, &QAction::triggered, this, [this, handler] { RunHandler(handler); });
-}
-
-void TForm1::RunHandler(Handler handler) noexcept {
-    RunGuarded(platform_.errorBox, [this, handler] { (this->*handler)(); });
+void TForm1::RunClick(const std::function<void()>& action) noexcept {
+    RunGuarded(platform_.errorBox, action);
 }
 
 int TForm1::CurrentPalettePage() const {
-    return sPageControl1->currentIndex();
+    return paletteStack_->currentIndex();
 }
 
 int TForm1::CurrentPropertyPage() const {
-    const QWidget* shown = sPageControl2->currentWidget();
-    for (std::size_t i = 0; i < propertyScrolls_.size(); ++i)
-        if (propertyScrolls_[i] && propertyScrolls_[i] == shown) return int(i);
+    const QWidget* shown = propertyStack_->currentWidget();
+    for (std::size_t i = 0; i < propertyScrollAreas_.size(); ++i)
+        if (propertyScrollAreas_[i] && propertyScrollAreas_[i] == shown) return int(i);
     return -1;
 }
 
@@ -312,12 +242,9 @@ PropertyPage& TForm1::PropertyPageAt(int index) {
     if (index < 0 || index >= int(propertyPages_.size()))
         throw std::out_of_range("no property page " + std::to_string(index));
     if (PropertyPage* built = propertyPages_[index]) return *built;
-    const PageTable* table = nullptr;
-    for (const PageTable* page : Pages())
-        if (page->index == index) table = page;
-    if (!table) throw std::out_of_range("no property page " + std::to_string(index));
+    const PageTable& table = *Pages()[std::size_t(index)];
 
-    auto* page = new PropertyPage(*table);
+    auto* page = new PropertyPage(table);
     // A page taller than the panel (a small window) scrolls instead of hiding its buttons.
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
@@ -325,243 +252,36 @@ PropertyPage& TForm1::PropertyPageAt(int index) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(page);
-    sPageControl2->addWidget(scroll);
-    for (QAbstractButton* button : page->Buttons()) Connect(button);
+    propertyStack_->addWidget(scroll);
+    for (std::size_t b = 0; b < page->Buttons().size(); ++b)
+        OnClick(page->Buttons()[b], [this, index, b] { InsertFromPage(index, b); });
     // Keyboard order: the palette, then this page top to bottom, then the editor.
-    const QList<QToolButton*> lastSheet = sPageControl1->widget(2)->findChildren<QToolButton*>();
-    QWidget* previous = lastSheet.isEmpty() ? sSpeedButton23 : lastSheet.last();
+    const QList<QToolButton*> lastSheet =
+        paletteStack_->widget(paletteStack_->count() - 1)->findChildren<QToolButton*>();
+    QWidget* previous = lastSheet.isEmpty() ? toolsButton_ : lastSheet.last();
     for (QWidget* w : page->TabChain()) {
         setTabOrder(previous, w);
         previous = w;
     }
-    setTabOrder(previous, SynMemo1);
+    setTabOrder(previous, editor_);
     propertyPages_[index] = page;
-    propertyScrolls_[index] = scroll;
+    propertyScrollAreas_[index] = scroll;
     return *page;
 }
 
 void TForm1::ShowPalettePage(int index) {
-    sPageControl1->setCurrentIndex(index);
+    paletteStack_->setCurrentIndex(index);
 }
 
 void TForm1::ShowPropertyPage(int index) {
     PropertyPageAt(index);
-    sPageControl2->setCurrentWidget(propertyScrolls_[index]);
+    propertyStack_->setCurrentWidget(propertyScrollAreas_[index]);
 }
 
-void TForm1::RunBuilderButton(std::string_view control) {
-    for (const PageTable* page : Pages()) {
-        for (const ButtonSpec& button : page->buttons) {
-            if (button.control != control) continue;
-            const BuilderEntry* builder = FindBuilder(button.builder);
-            if (!builder) throw std::logic_error("no builder " + std::string(button.builder));
-            const Snippet snippet = builder->build(PropertyPageAt(page->index).Values());
-            InsertSnippet(*SynMemo1, QString::fromStdU16String(snippet));
-            return;
-        }
-    }
-    throw std::logic_error("no property page holds " + std::string(control));
-}
-
-void TForm1::sBitBtn1Click() {
-    ShowPalettePage(0);
-}
-void TForm1::sBitBtn2Click() {
-    ShowPalettePage(1);
-}
-void TForm1::sBitBtn3Click() {
-    ShowPalettePage(2);
-}
-
-void TForm1::sSpeedButton24Click() {
-    ShowPropertyPage(22);
-}
-void TForm1::sSpeedButton4Click() {
-    ShowPropertyPage(0);
-}
-void TForm1::sSpeedButton6Click() {
-    ShowPropertyPage(2);
-}
-void TForm1::sSpeedButton5Click() {
-    ShowPropertyPage(1);
-}
-void TForm1::sSpeedButton7Click() {
-    ShowPropertyPage(3);
-}
-void TForm1::sSpeedButton8Click() {
-    ShowPropertyPage(4);
-}
-void TForm1::sSpeedButton9Click() {
-    ShowPropertyPage(5);
-}
-void TForm1::sSpeedButton1Click() {
-    ShowPropertyPage(6);
-}
-void TForm1::sSpeedButton2Click() {
-    ShowPropertyPage(7);
-}
-void TForm1::sSpeedButton3Click() {
-    ShowPropertyPage(8);
-}
-void TForm1::sSpeedButton12Click() {
-    ShowPropertyPage(9);
-}
-void TForm1::sSpeedButton11Click() {
-    ShowPropertyPage(10);
-}
-void TForm1::sSpeedButton10Click() {
-    ShowPropertyPage(11);
-}
-void TForm1::sSpeedButton13Click() {
-    ShowPropertyPage(12);
-}
-void TForm1::sSpeedButton14Click() {
-    ShowPropertyPage(13);
-}
-void TForm1::sSpeedButton15Click() {
-    ShowPropertyPage(14);
-}
-void TForm1::sSpeedButton16Click() {
-    ShowPropertyPage(15);
-}
-void TForm1::sSpeedButton17Click() {
-    ShowPropertyPage(16);
-}
-void TForm1::sSpeedButton18Click() {
-    ShowPropertyPage(17);
-}
-void TForm1::sSpeedButton19Click() {
-    ShowPropertyPage(18);
-}
-void TForm1::sSpeedButton20Click() {
-    ShowPropertyPage(19);
-}
-void TForm1::sSpeedButton21Click() {
-    ShowPropertyPage(20);
-}
-void TForm1::sSpeedButton22Click() {
-    ShowPropertyPage(21);
-}
-
-void TForm1::sBitBtn4Click() {
-    RunBuilderButton("sBitBtn4");
-}
-void TForm1::sBitBtn5Click() {
-    RunBuilderButton("sBitBtn5");
-}
-void TForm1::sBitBtn6Click() {
-    RunBuilderButton("sBitBtn6");
-}
-void TForm1::sBitBtn7Click() {
-    RunBuilderButton("sBitBtn7");
-}
-void TForm1::sBitBtn8Click() {
-    RunBuilderButton("sBitBtn8");
-}
-void TForm1::sBitBtn9Click() {
-    RunBuilderButton("sBitBtn9");
-}
-void TForm1::sBitBtn10Click() {
-    RunBuilderButton("sBitBtn10");
-}
-void TForm1::sBitBtn11Click() {
-    RunBuilderButton("sBitBtn11");
-}
-void TForm1::sBitBtn12Click() {
-    RunBuilderButton("sBitBtn12");
-}
-void TForm1::sBitBtn13Click() {
-    RunBuilderButton("sBitBtn13");
-}
-void TForm1::sBitBtn14Click() {
-    RunBuilderButton("sBitBtn14");
-}
-void TForm1::sBitBtn15Click() {
-    RunBuilderButton("sBitBtn15");
-}
-void TForm1::sBitBtn16Click() {
-    RunBuilderButton("sBitBtn16");
-}
-void TForm1::sBitBtn17Click() {
-    RunBuilderButton("sBitBtn17");
-}
-void TForm1::sBitBtn18Click() {
-    RunBuilderButton("sBitBtn18");
-}
-void TForm1::sBitBtn19Click() {
-    RunBuilderButton("sBitBtn19");
-}
-void TForm1::sBitBtn20Click() {
-    RunBuilderButton("sBitBtn20");
-}
-void TForm1::sBitBtn21Click() {
-    RunBuilderButton("sBitBtn21");
-}
-void TForm1::sBitBtn22Click() {
-    RunBuilderButton("sBitBtn22");
-}
-void TForm1::sBitBtn23Click() {
-    RunBuilderButton("sBitBtn23");
-}
-void TForm1::sBitBtn24Click() {
-    RunBuilderButton("sBitBtn24");
-}
-void TForm1::sBitBtn25Click() {
-    RunBuilderButton("sBitBtn25");
-}
-void TForm1::sBitBtn26Click() {
-    RunBuilderButton("sBitBtn26");
-}
-void TForm1::sBitBtn27Click() {
-    RunBuilderButton("sBitBtn27");
-}
-void TForm1::sBitBtn28Click() {
-    RunBuilderButton("sBitBtn28");
-}
-void TForm1::sBitBtn29Click() {
-    RunBuilderButton("sBitBtn29");
-}
-void TForm1::sBitBtn30Click() {
-    RunBuilderButton("sBitBtn30");
-}
-void TForm1::sBitBtn31Click() {
-    RunBuilderButton("sBitBtn31");
-}
-void TForm1::sBitBtn32Click() {
-    RunBuilderButton("sBitBtn32");
-}
-void TForm1::sBitBtn33Click() {
-    RunBuilderButton("sBitBtn33");
-}
-
-namespace {
-
-// Runs one of the tools menu's commands over the editor and the save state in sEdit3/sEdit4,
-// with the framework files beside the program or installed with it. DocumentOutput keeps no state
-// of its own, so one is made per click.
-void RunDocumentCommand(CodeEditor& editor, QLineEdit* pagePath, QLineEdit* folder,
-                        const Platform& platform, void (DocumentOutput::*command)()) {
-    LineEditSaveFields fields(pagePath, folder);
-    DocumentOutput output(editor, fields, platform, ProgramFiles().ToolsHtmlDir());
-    (output.*command)();
-}
-
-}  // namespace
-
-void TForm1::N1Click() {
-    RunDocumentCommand(*SynMemo1, sEdit3, sEdit4, platform_, &DocumentOutput::Preview);
-}
-void TForm1::N2Click() {
-    RunDocumentCommand(*SynMemo1, sEdit3, sEdit4, platform_, &DocumentOutput::Save);
-}
-void TForm1::N3Click() {
-    RunDocumentCommand(*SynMemo1, sEdit3, sEdit4, platform_, &DocumentOutput::Copy);
-}
-void TForm1::N4Click() {
-    RunDocumentCommand(*SynMemo1, sEdit3, sEdit4, platform_, &DocumentOutput::Clear);
-}
-void TForm1::N5Click() {
-    RunDocumentCommand(*SynMemo1, sEdit3, sEdit4, platform_, &DocumentOutput::About);
+void TForm1::InsertFromPage(int index, std::size_t button) {
+    const PropertyPage& page = PropertyPageAt(index);
+    const Snippet snippet = page.Table().buttons.at(button).build(page.Values());
+    InsertSnippet(*editor_, QString::fromStdU16String(snippet));
 }
 
 }  // namespace tarnwick

@@ -19,36 +19,10 @@ constexpr int kPaletteButtonHeight = 56;
 constexpr int kPaletteButtonY = 7;
 constexpr QRect kToolsButtonAtStart{697, 17, 81, 41};
 
-constexpr CategoryButtonSpec kCategoryButtons[] = {
+constexpr CategoryButtonRow kCategoryButtons[] = {
     {"sBitBtn1", u"Page 页面", 24, "app-window"},
     {"sBitBtn2", u"Content内容", 171, "article"},
     {"sBitBtn3", u"Form 表单", 319, "clipboard-list"},
-};
-
-constexpr PaletteButtonSpec kPaletteButtons[] = {
-    {"sSpeedButton24", u"Page页面", u"Page 页面", 0, 55, "file-code"},
-    {"sSpeedButton4", u"页面头部", u"Page Header 页面头部", 0, 155, "layout-navbar"},
-    {"sSpeedButton6", u"导航栏", u"Nav Bar 导航栏", 0, 256, "tabs"},
-    {"sSpeedButton5", u"页面底部", u"Page Footer 页面底部", 0, 356, "layout-bottombar"},
-    {"sSpeedButton7", u"网格布局", u"Grid 网格布局", 0, 457, "layout-grid"},
-    {"sSpeedButton8", u"panel面板", u"panel 面板", 0, 557, "layout-sidebar"},
-    {"sSpeedButton9", u"折叠层", u"Collapsible 折叠层", 0, 658, "layout-navbar-expand"},
-    {"sSpeedButton1", u"Image图片", u"Image 图片", 1, 85, "photo"},
-    {"sSpeedButton2", u"Audio音频", u"Audio音频", 1, 195, "music"},
-    {"sSpeedButton3", u"Video视频", u"Video 视频", 1, 305, "movie"},
-    {"sSpeedButton12", u"Button按钮", u"Button 按钮", 1, 415, "hand-click"},
-    {"sSpeedButton11", u"Link链接", u"Link 链接", 1, 525, "link"},
-    {"sSpeedButton10", u"ListView列表", u"ListView 列表", 1, 635, "list-details"},
-    {"sSpeedButton13", u"Form 表单", u"Form 表单", 2, 6, "forms"},
-    {"sSpeedButton14", u"输入框", u"Text Input 输入框", 2, 84, "cursor-text"},
-    {"sSpeedButton15", u"搜索框", u"Search Input 搜索框", 2, 162, "search"},
-    {"sSpeedButton16", u"文本区域", u"Text Area 文本区域", 2, 240, "align-left"},
-    {"sSpeedButton17", u"拨动开关", u"Toggle Switch 拨动开关", 2, 318, "toggle-right"},
-    {"sSpeedButton18", u"Slider 滑块", u"Slider 滑块", 2, 396, "adjustments-horizontal"},
-    {"sSpeedButton19", u"选择菜单", u"Select Menu 选择菜单", 2, 474, "selector"},
-    {"sSpeedButton20", u"单选按钮", u"Radio Buttons 单选按钮", 2, 552, "circle-dot"},
-    {"sSpeedButton21", u"复选框", u"Checkboxes 复选框", 2, 630, "checkbox"},
-    {"sSpeedButton22", u"提交按钮", u"Submit Button 提交按钮", 2, 709, "send"},
 };
 
 // An outline icon drawn in one colour, rendered only when a size of it is first asked for: the
@@ -105,11 +79,8 @@ class TintedSvgEngine : public QIconEngine {
 
 }  // namespace
 
-std::span<const CategoryButtonSpec> CategoryButtons() {
+std::span<const CategoryButtonRow> CategoryButtons() {
     return kCategoryButtons;
-}
-std::span<const PaletteButtonSpec> PaletteButtons() {
-    return kPaletteButtons;
 }
 
 QColor PaletteColour(int palettePage) {

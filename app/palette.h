@@ -1,6 +1,6 @@
-// The top panel: three category buttons, the tools button and the palette of 23 widget kinds.
-// Placement follows the designer's pixel positions at the initial client width; what moves on
-// resizing is kept here too.
+// The top panel: the category buttons, the tools button and the palette of widget kinds (whose
+// buttons come from the page tables). Placement follows the designer's pixel positions at the
+// initial client width; what moves on resizing is kept here too.
 #pragma once
 
 #include <QColor>
@@ -21,24 +21,15 @@ inline constexpr int kTopPanelHeight = 153;
 inline constexpr int kPaletteHeight = 80;
 inline constexpr int kLeftPanelWidth = 240;
 
-struct CategoryButtonSpec {
+// A category button shows one page of the palette: the first button the first page, and so on.
+struct CategoryButtonRow {
     std::string_view control;  // sBitBtn1..3
     std::u16string_view caption;
     int x;                  // at y = 18, 115 x 42
-    std::string_view icon;  // tabler outline icon name
+    std::string_view icon;  // outline icon name
 };
 
-struct PaletteButtonSpec {
-    std::string_view control;  // sSpeedButtonN
-    std::u16string_view caption;
-    std::u16string_view hint;
-    int palettePage;  // 0..2
-    int x;            // left edge at the design width, y = 7, 75 x 56
-    std::string_view icon;
-};
-
-std::span<const CategoryButtonSpec> CategoryButtons();
-std::span<const PaletteButtonSpec> PaletteButtons();
+std::span<const CategoryButtonRow> CategoryButtons();
 
 // The colour of each palette page's pictures (and of its category button's picture).
 QColor PaletteColour(int palettePage);

@@ -66,17 +66,17 @@ PropertyPage::PropertyPage(const PageTable& table, QWidget* parent)
             tabChain_.push_back(button);
         };
         for (std::size_t f = 0; f < table.fields.size(); ++f) {
-            const FieldSpec& spec = table.fields[f];
-            if (!inArea(spec.inItemGroup)) continue;
-            QWidget* field = MakeField(spec);
-            auto* label = new QLabel(Q(spec.label));
+            const FieldRow& row = table.fields[f];
+            if (!inArea(row.inItemGroup)) continue;
+            QWidget* field = MakeField(row);
+            auto* label = new QLabel(Q(row.label));
             label->setBuddy(field);
-            field->setAccessibleName(Q(spec.label));
+            field->setAccessibleName(Q(row.label));
             form->addRow(label, field);
             fields_[f] = field;
             tabChain_.push_back(field);
             for (std::size_t b = 0; b < table.buttons.size(); ++b)
-                if (inArea(table.buttons[b].inItemGroup) && table.buttons[b].after == spec.member)
+                if (inArea(table.buttons[b].inItemGroup) && table.buttons[b].after == row.member)
                     addButton(b);
         }
         for (std::size_t b = 0; b < table.buttons.size(); ++b)
@@ -90,29 +90,29 @@ PropertyPage::PropertyPage(const PageTable& table, QWidget* parent)
         QWidget::setTabOrder(tabChain_[i - 1], tabChain_[i]);
 }
 
-QWidget* PropertyPage::MakeField(const FieldSpec& spec) {
-    if (spec.choices.empty()) {
-        auto* edit = new QLineEdit(Q(spec.initial));
-        edit->setObjectName(Q(spec.control));
+QWidget* PropertyPage::MakeField(const FieldRow& row) {
+    if (row.choices.empty()) {
+        auto* edit = new QLineEdit(Q(row.initial));
+        edit->setObjectName(Q(row.control));
         return edit;
     }
     auto* combo = new QComboBox;
-    combo->setObjectName(Q(spec.control));
+    combo->setObjectName(Q(row.control));
     combo->setEditable(true);
     // The list offers its items but keeps whatever is typed; typing never adds an item.
     combo->setInsertPolicy(QComboBox::NoInsert);
-    for (TextView item : spec.choices) combo->addItem(Q(item));
+    for (TextView item : row.choices) combo->addItem(Q(item));
     // An initial text that is not an item ("Default", "Left") shows with no item selected.
     combo->setCurrentIndex(
-        combo->findText(Q(spec.initial), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    combo->setEditText(Q(spec.initial));
+        combo->findText(Q(row.initial), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    combo->setEditText(Q(row.initial));
     return combo;
 }
 
-QAbstractButton* PropertyPage::MakeButton(const ButtonSpec& spec) {
-    auto* button = new QPushButton(Q(spec.caption));
-    button->setObjectName(Q(spec.control));
-    button->setAccessibleName(Q(spec.caption));
+QAbstractButton* PropertyPage::MakeButton(const ButtonRow& row) {
+    auto* button = new QPushButton(Q(row.caption));
+    button->setObjectName(Q(row.control));
+    button->setAccessibleName(Q(row.caption));
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }

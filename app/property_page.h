@@ -32,8 +32,8 @@ class PropertyPage : public QWidget {
     const std::vector<QWidget*>& TabChain() const { return tabChain_; }
 
   private:
-    QWidget* MakeField(const FieldSpec& spec);
-    QAbstractButton* MakeButton(const ButtonSpec& spec);
+    QWidget* MakeField(const FieldRow& row);
+    QAbstractButton* MakeButton(const ButtonRow& row);
 
     const PageTable& table_;
     std::vector<QWidget*> fields_;

@@ -28,14 +28,14 @@ constexpr const char* kUsage =
 void PrintList(std::ostream& out) {
     for (const BuilderEntry& b : Builders()) {
         out << b.name << "  (page " << b.page->index << ")\n";
-        for (const FieldSpec& f : b.page->fields)
+        for (const FieldRow& f : b.page->fields)
             out << "  " << f.member << '=' << ToUtf8(f.initial) << '\n';
     }
 }
 
 std::string MemberNames(const PageTable& page) {
     std::string names;
-    for (const FieldSpec& f : page.fields) {
+    for (const FieldRow& f : page.fields) {
         if (!names.empty()) names += ", ";
         names += f.member;
     }

@@ -1,9 +1,7 @@
 // The save state of a run: the page path and the chosen folder. The main window keeps them in two
-// hidden line edits (sEdit3, sEdit4); tests keep them in memory.
+// hidden line edits (app/hidden_save_fields.h); tests keep them in memory.
 #pragma once
 
-#include <QLineEdit>
-#include <QPointer>
 #include <QString>
 
 namespace tarnwick {
@@ -28,20 +26,6 @@ class MemorySaveFields : public SaveFields {
 
   private:
     QString pagePath_, folder_;
-};
-
-// Over two line edits, which stay the owner's.
-class LineEditSaveFields : public SaveFields {
-  public:
-    LineEditSaveFields(QLineEdit* pagePath, QLineEdit* folder)
-        : pagePath_(pagePath), folder_(folder) {}
-    QString PagePath() const override { return pagePath_->text(); }
-    void SetPagePath(const QString& path) override { pagePath_->setText(path); }
-    QString Folder() const override { return folder_->text(); }
-    void SetFolder(const QString& folder) override { folder_->setText(folder); }
-
-  private:
-    QPointer<QLineEdit> pagePath_, folder_;
 };
 
 }  // namespace tarnwick

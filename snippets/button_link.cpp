@@ -41,29 +41,29 @@ const TypedPage<ButtonFields>& PageOf<ButtonFields>() {
     static const TypedPage<ButtonFields> page{
         WidgetKind::Button,
         9,
-        "sTabSheet13",
+        {"sSpeedButton12", u"Button按钮", u"Button 按钮", 1, 415, "hand-click"},
         {
-            {&ButtonFields::Theme,
-             {"Theme", u"Theme 主题：", "sComboBox33", kThemeInitial, kThemeChoice}},
-            {&ButtonFields::AnchorText, {"AnchorText", u"Text 文字：", "sEdit36", u"按钮"}},
-            {&ButtonFields::LinkPath, {"LinkPath", u"Link 链接路径：", "sEdit35", u"#"}},
-            {&ButtonFields::NewWindow,
-             {"NewWindow", u"新窗口打开：", "sComboBox31", kNo, kYesNoChoice}},
-            {&ButtonFields::Transition,
-             {"Transition", u"Transition效果：", "sComboBox34", kTransitionInitial,
-              kTransitionChoice}},
-            {&ButtonFields::Icon,
-             {"Icon", u"Icon 图标：", "sComboBox35", kIconInitial, kIconChoice}},
-            {&ButtonFields::IconPos,
-             {"IconPos", u"Icon位置：", "sComboBox32", kIconPosInitial, kIconPosChoice}},
-            {&ButtonFields::Inline, {"Inline", u"Inline内联：", "sComboBox36", kNo, kYesNoChoice}},
-            {&ButtonFields::Direction,
-             {"Direction", u"direction效果：", "sComboBox37", kNo, kYesNoChoice}},
-            {&ButtonFields::Back, {"Back", u"Back后退：", "sComboBox38", kNo, kYesNoChoice}},
-            {&ButtonFields::Id, {"Id", u"ID 标识：", "sEdit31", u""}},
-            {&ButtonFields::Class, {"Class", u"Class 类：", "sEdit34", u""}},
+            {TARNWICK_MEMBER(ButtonFields, Theme), u"Theme 主题：", "sComboBox33", kThemeInitial,
+             kThemeChoice},
+            {TARNWICK_MEMBER(ButtonFields, AnchorText), u"Text 文字：", "sEdit36", u"按钮"},
+            {TARNWICK_MEMBER(ButtonFields, LinkPath), u"Link 链接路径：", "sEdit35", u"#"},
+            {TARNWICK_MEMBER(ButtonFields, NewWindow), u"新窗口打开：", "sComboBox31", kNo,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(ButtonFields, Transition), u"Transition效果：", "sComboBox34",
+             kTransitionInitial, kTransitionChoice},
+            {TARNWICK_MEMBER(ButtonFields, Icon), u"Icon 图标：", "sComboBox35", kIconInitial,
+             kIconChoice},
+            {TARNWICK_MEMBER(ButtonFields, IconPos), u"Icon位置：", "sComboBox32", kIconPosInitial,
+             kIconPosChoice},
+            {TARNWICK_MEMBER(ButtonFields, Inline), u"Inline内联：", "sComboBox36", kNo,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(ButtonFields, Direction), u"direction效果：", "sComboBox37", kNo,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(ButtonFields, Back), u"Back后退：", "sComboBox38", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(ButtonFields, Id), u"ID 标识：", "sEdit31", u""},
+            {TARNWICK_MEMBER(ButtonFields, Class), u"Class 类：", "sEdit34", u""},
         },
-        {{"sBitBtn15", u"插入代码", "BuildButtonSnippet"}}};
+        {{"sBitBtn15", u"插入代码", TARNWICK_BUILDER(BuildButtonSnippet)}}};
     return page;
 }
 
@@ -72,19 +72,18 @@ const TypedPage<LinkFields>& PageOf<LinkFields>() {
     static const TypedPage<LinkFields> page{
         WidgetKind::Link,
         10,
-        "sTabSheet14",
+        {"sSpeedButton11", u"Link链接", u"Link 链接", 1, 525, "link"},
         {
-            {&LinkFields::AnchorText, {"AnchorText", u"Text 文字：", "sEdit37", u"链接"}},
-            {&LinkFields::LinkPath, {"LinkPath", u"Link 链接路径：", "sEdit38", u"#"}},
-            {&LinkFields::NewWindow,
-             {"NewWindow", u"新窗口打开：", "sComboBox39", kNo, kYesNoChoice}},
-            {&LinkFields::Transition,
-             {"Transition", u"Transition效果：", "sComboBox40", kTransitionInitial,
-              kTransitionChoice}},
-            {&LinkFields::Id, {"Id", u"ID 标识：", "sEdit39", u""}},
-            {&LinkFields::Class, {"Class", u"Class 类：", "sEdit40", u""}},
+            {TARNWICK_MEMBER(LinkFields, AnchorText), u"Text 文字：", "sEdit37", u"链接"},
+            {TARNWICK_MEMBER(LinkFields, LinkPath), u"Link 链接路径：", "sEdit38", u"#"},
+            {TARNWICK_MEMBER(LinkFields, NewWindow), u"新窗口打开：", "sComboBox39", kNo,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(LinkFields, Transition), u"Transition效果：", "sComboBox40",
+             kTransitionInitial, kTransitionChoice},
+            {TARNWICK_MEMBER(LinkFields, Id), u"ID 标识：", "sEdit39", u""},
+            {TARNWICK_MEMBER(LinkFields, Class), u"Class 类：", "sEdit40", u""},
         },
-        {{"sBitBtn16", u"插入代码", "BuildLinkSnippet"}}};
+        {{"sBitBtn16", u"插入代码", TARNWICK_BUILDER(BuildLinkSnippet)}}};
     return page;
 }
 

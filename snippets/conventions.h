@@ -41,7 +41,6 @@ enum class WidgetKind {
     CheckboxGroup,
     SubmitButton,
 };
-inline constexpr int kWidgetKindCount = 23;
 
 // The items of a drop-down list, in list order.
 using ChoiceList = std::span<const TextView>;

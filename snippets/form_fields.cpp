@@ -54,16 +54,17 @@ const TypedPage<FormFields>& PageOf<FormFields>() {
     static const TypedPage<FormFields> page{
         WidgetKind::Form,
         12,
-        "sTabSheet16",
+        {"sSpeedButton13", u"Form 表单", u"Form 表单", 2, 6, "forms"},
         {
-            {&FormFields::Action, {"Action", u"Action(URL)：", "sEdit48", u""}},
-            {&FormFields::Method,
-             {"Method", u"Method方法：", "sComboBox42", u"GET", kFormMethodItems}},
-            {&FormFields::Ajax, {"Ajax", u"Ajax Submit：", "sComboBox46", kYes, kYesNoChoice}},
-            {&FormFields::Id, {"Id", u"ID 标识：", "sEdit46", u""}},
-            {&FormFields::Class, {"Class", u"Class 类：", "sEdit47", u""}},
+            {TARNWICK_MEMBER(FormFields, Action), u"Action(URL)：", "sEdit48", u""},
+            {TARNWICK_MEMBER(FormFields, Method), u"Method方法：", "sComboBox42", u"GET",
+             kFormMethodItems},
+            {TARNWICK_MEMBER(FormFields, Ajax), u"Ajax Submit：", "sComboBox46", kYes,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(FormFields, Id), u"ID 标识：", "sEdit46", u""},
+            {TARNWICK_MEMBER(FormFields, Class), u"Class 类：", "sEdit47", u""},
         },
-        {{"sBitBtn20", u"插入代码", "BuildFormSnippet"}}};
+        {{"sBitBtn20", u"插入代码", TARNWICK_BUILDER(BuildFormSnippet)}}};
     return page;
 }
 
@@ -72,19 +73,20 @@ const TypedPage<TextInputFields>& PageOf<TextInputFields>() {
     static const TypedPage<TextInputFields> page{
         WidgetKind::TextInput,
         13,
-        "sTabSheet17",
+        {"sSpeedButton14", u"输入框", u"Text Input 输入框", 2, 84, "cursor-text"},
         {
-            {&TextInputFields::Title, {"Title", u"Title标题：", "sEdit49", u""}},
-            {&TextInputFields::Name, {"Name", u"Name名称：", "sEdit52", u""}},
-            {&TextInputFields::Mini, {"Mini", u"Is mini：", "sComboBox47", kNo, kYesNoChoice}},
-            {&TextInputFields::Placeholder, {"Placeholder", u"Placeholder：", "sEdit53", u""}},
-            {&TextInputFields::Value, {"Value", u"初始文本：", "sEdit54", u""}},
-            {&TextInputFields::Type,
-             {"Type", u"type类型：", "sComboBox48", u"Text", kInputTypeItems}},
-            {&TextInputFields::Id, {"Id", u"ID 标识：", "sEdit50", u"textinput1"}},
-            {&TextInputFields::Class, {"Class", u"Class 类：", "sEdit51", u""}},
+            {TARNWICK_MEMBER(TextInputFields, Title), u"Title标题：", "sEdit49", u""},
+            {TARNWICK_MEMBER(TextInputFields, Name), u"Name名称：", "sEdit52", u""},
+            {TARNWICK_MEMBER(TextInputFields, Mini), u"Is mini：", "sComboBox47", kNo,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(TextInputFields, Placeholder), u"Placeholder：", "sEdit53", u""},
+            {TARNWICK_MEMBER(TextInputFields, Value), u"初始文本：", "sEdit54", u""},
+            {TARNWICK_MEMBER(TextInputFields, Type), u"type类型：", "sComboBox48", u"Text",
+             kInputTypeItems},
+            {TARNWICK_MEMBER(TextInputFields, Id), u"ID 标识：", "sEdit50", u"textinput1"},
+            {TARNWICK_MEMBER(TextInputFields, Class), u"Class 类：", "sEdit51", u""},
         },
-        {{"sBitBtn21", u"插入代码", "BuildTextInputSnippet"}}};
+        {{"sBitBtn21", u"插入代码", TARNWICK_BUILDER(BuildTextInputSnippet)}}};
     return page;
 }
 
@@ -93,17 +95,18 @@ const TypedPage<SearchInputFields>& PageOf<SearchInputFields>() {
     static const TypedPage<SearchInputFields> page{
         WidgetKind::SearchInput,
         14,
-        "sTabSheet18",
+        {"sSpeedButton15", u"搜索框", u"Search Input 搜索框", 2, 162, "search"},
         {
-            {&SearchInputFields::Title, {"Title", u"Title标题：", "sEdit60", u""}},
-            {&SearchInputFields::Name, {"Name", u"Name名称：", "sEdit59", u""}},
-            {&SearchInputFields::Mini, {"Mini", u"Is mini：", "sComboBox50", kNo, kYesNoChoice}},
-            {&SearchInputFields::Placeholder, {"Placeholder", u"Placeholder：", "sEdit58", u""}},
-            {&SearchInputFields::Value, {"Value", u"初始文本：", "sEdit57", u""}},
-            {&SearchInputFields::Id, {"Id", u"ID 标识：", "sEdit56", u"searchinput1"}},
-            {&SearchInputFields::Class, {"Class", u"Class 类：", "sEdit55", u""}},
+            {TARNWICK_MEMBER(SearchInputFields, Title), u"Title标题：", "sEdit60", u""},
+            {TARNWICK_MEMBER(SearchInputFields, Name), u"Name名称：", "sEdit59", u""},
+            {TARNWICK_MEMBER(SearchInputFields, Mini), u"Is mini：", "sComboBox50", kNo,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(SearchInputFields, Placeholder), u"Placeholder：", "sEdit58", u""},
+            {TARNWICK_MEMBER(SearchInputFields, Value), u"初始文本：", "sEdit57", u""},
+            {TARNWICK_MEMBER(SearchInputFields, Id), u"ID 标识：", "sEdit56", u"searchinput1"},
+            {TARNWICK_MEMBER(SearchInputFields, Class), u"Class 类：", "sEdit55", u""},
         },
-        {{"sBitBtn22", u"插入代码", "BuildSearchInputSnippet"}}};
+        {{"sBitBtn22", u"插入代码", TARNWICK_BUILDER(BuildSearchInputSnippet)}}};
     return page;
 }
 
@@ -112,17 +115,17 @@ const TypedPage<TextAreaFields>& PageOf<TextAreaFields>() {
     static const TypedPage<TextAreaFields> page{
         WidgetKind::TextArea,
         15,
-        "sTabSheet19",
+        {"sSpeedButton16", u"文本区域", u"Text Area 文本区域", 2, 240, "align-left"},
         {
-            {&TextAreaFields::Title, {"Title", u"Title标题：", "sEdit61", u""}},
-            {&TextAreaFields::Name, {"Name", u"Name名称：", "sEdit62", u""}},
-            {&TextAreaFields::Mini, {"Mini", u"Is mini：", "sComboBox49", kNo, kYesNoChoice}},
-            {&TextAreaFields::Placeholder, {"Placeholder", u"Placeholder：", "sEdit63", u""}},
-            {&TextAreaFields::Value, {"Value", u"初始文本：", "sEdit64", u""}},
-            {&TextAreaFields::Id, {"Id", u"ID 标识：", "sEdit65", u"textarea1"}},
-            {&TextAreaFields::Class, {"Class", u"Class 类：", "sEdit66", u""}},
+            {TARNWICK_MEMBER(TextAreaFields, Title), u"Title标题：", "sEdit61", u""},
+            {TARNWICK_MEMBER(TextAreaFields, Name), u"Name名称：", "sEdit62", u""},
+            {TARNWICK_MEMBER(TextAreaFields, Mini), u"Is mini：", "sComboBox49", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(TextAreaFields, Placeholder), u"Placeholder：", "sEdit63", u""},
+            {TARNWICK_MEMBER(TextAreaFields, Value), u"初始文本：", "sEdit64", u""},
+            {TARNWICK_MEMBER(TextAreaFields, Id), u"ID 标识：", "sEdit65", u"textarea1"},
+            {TARNWICK_MEMBER(TextAreaFields, Class), u"Class 类：", "sEdit66", u""},
         },
-        {{"sBitBtn23", u"插入代码", "BuildTextAreaSnippet"}}};
+        {{"sBitBtn23", u"插入代码", TARNWICK_BUILDER(BuildTextAreaSnippet)}}};
     return page;
 }
 

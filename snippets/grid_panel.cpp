@@ -79,16 +79,16 @@ const TypedPage<GridFields>& PageOf<GridFields>() {
     static const TypedPage<GridFields> page{
         WidgetKind::Grid,
         3,
-        "sTabSheet7",
+        {"sSpeedButton7", u"网格布局", u"Grid 网格布局", 0, 457, "layout-grid"},
         {
-            {&GridFields::Columns,
-             {"Columns", u"Columns 列：", "sComboBox10", kGridColumnItems[0], kGridColumnItems}},
-            {&GridFields::Rows,
-             {"Rows", u"Rows 行：", "sComboBox11", kGridRowItems[0], kGridRowItems}},
-            {&GridFields::Id, {"Id", u"ID 标识：", "sEdit11", u""}},
-            {&GridFields::Class, {"Class", u"Class 类：", "sEdit12", u""}},
+            {TARNWICK_MEMBER(GridFields, Columns), u"Columns 列：", "sComboBox10",
+             kGridColumnItems[0], kGridColumnItems},
+            {TARNWICK_MEMBER(GridFields, Rows), u"Rows 行：", "sComboBox11", kGridRowItems[0],
+             kGridRowItems},
+            {TARNWICK_MEMBER(GridFields, Id), u"ID 标识：", "sEdit11", u""},
+            {TARNWICK_MEMBER(GridFields, Class), u"Class 类：", "sEdit12", u""},
         },
-        {{"sBitBtn8", u"插入代码", "BuildGridSnippet"}}};
+        {{"sBitBtn8", u"插入代码", TARNWICK_BUILDER(BuildGridSnippet)}}};
     return page;
 }
 
@@ -97,20 +97,18 @@ const TypedPage<PanelFields>& PageOf<PanelFields>() {
     static const TypedPage<PanelFields> page{
         WidgetKind::Panel,
         4,
-        "sTabSheet8",
+        {"sSpeedButton8", u"panel面板", u"panel 面板", 0, 557, "layout-sidebar"},
         {
-            {&PanelFields::Theme,
-             {"Theme", u"Theme 主题：", "sComboBox12", kThemeInitial, kThemeChoice}},
-            {&PanelFields::Position,
-             {"Position", u"position 位置：", "sComboBox13", kPanelPositionItems[0],
-              kPanelPositionItems}},
-            {&PanelFields::Display,
-             {"Display", u"display效果：", "sComboBox14", kPanelDisplayItems[0],
-              kPanelDisplayItems}},
-            {&PanelFields::Id, {"Id", u"ID 标识：", "sEdit13", u"mypanel"}},
-            {&PanelFields::Class, {"Class", u"Class 类：", "sEdit14", u""}},
+            {TARNWICK_MEMBER(PanelFields, Theme), u"Theme 主题：", "sComboBox12", kThemeInitial,
+             kThemeChoice},
+            {TARNWICK_MEMBER(PanelFields, Position), u"position 位置：", "sComboBox13",
+             kPanelPositionItems[0], kPanelPositionItems},
+            {TARNWICK_MEMBER(PanelFields, Display), u"display效果：", "sComboBox14",
+             kPanelDisplayItems[0], kPanelDisplayItems},
+            {TARNWICK_MEMBER(PanelFields, Id), u"ID 标识：", "sEdit13", u"mypanel"},
+            {TARNWICK_MEMBER(PanelFields, Class), u"Class 类：", "sEdit14", u""},
         },
-        {{"sBitBtn9", u"插入代码", "BuildPanelSnippet"}}};
+        {{"sBitBtn9", u"插入代码", TARNWICK_BUILDER(BuildPanelSnippet)}}};
     return page;
 }
 

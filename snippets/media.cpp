@@ -74,27 +74,26 @@ const TypedPage<ImageFields>& PageOf<ImageFields>() {
     static const TypedPage<ImageFields> page{
         WidgetKind::Image,
         6,
-        "sTabSheet10",
+        {"sSpeedButton1", u"Image图片", u"Image 图片", 1, 85, "photo"},
         {
-            {&ImageFields::ImagePath, {"ImagePath", u"图片路径：", "sEdit20", u""}},
-            {&ImageFields::LinkPath, {"LinkPath", u"链接路径：", "sEdit21", u""}},
-            {&ImageFields::Width, {"Width", u"宽度：", "sEdit23", u"288"}},
-            {&ImageFields::WidthUnit,
-             {"WidthUnit", u"单位：", "sComboBox19", kImageUnitItems[0], kImageUnitItems}},
-            {&ImageFields::Height, {"Height", u"高度：", "sEdit22", u"100"}},
-            {&ImageFields::HeightUnit,
-             {"HeightUnit", u"单位：", "sComboBox20", kImageUnitItems[0], kImageUnitItems}},
-            {&ImageFields::Align,
-             {"Align", u"Align对齐：", "sComboBox17", kImageAlignItems[0], kImageAlignItems}},
-            {&ImageFields::Display,
-             {"Display", u"Display显示：", "sComboBox21", kImageDisplayItems[0],
-              kImageDisplayItems}},
-            {&ImageFields::NewWindow,
-             {"NewWindow", u"新窗口打开：", "sComboBox22", kNo, kYesNoChoice}},
-            {&ImageFields::Id, {"Id", u"ID 标识：", "sEdit18", u""}},
-            {&ImageFields::Class, {"Class", u"Class 类：", "sEdit19", u""}},
+            {TARNWICK_MEMBER(ImageFields, ImagePath), u"图片路径：", "sEdit20", u""},
+            {TARNWICK_MEMBER(ImageFields, LinkPath), u"链接路径：", "sEdit21", u""},
+            {TARNWICK_MEMBER(ImageFields, Width), u"宽度：", "sEdit23", u"288"},
+            {TARNWICK_MEMBER(ImageFields, WidthUnit), u"单位：", "sComboBox19", kImageUnitItems[0],
+             kImageUnitItems},
+            {TARNWICK_MEMBER(ImageFields, Height), u"高度：", "sEdit22", u"100"},
+            {TARNWICK_MEMBER(ImageFields, HeightUnit), u"单位：", "sComboBox20", kImageUnitItems[0],
+             kImageUnitItems},
+            {TARNWICK_MEMBER(ImageFields, Align), u"Align对齐：", "sComboBox17",
+             kImageAlignItems[0], kImageAlignItems},
+            {TARNWICK_MEMBER(ImageFields, Display), u"Display显示：", "sComboBox21",
+             kImageDisplayItems[0], kImageDisplayItems},
+            {TARNWICK_MEMBER(ImageFields, NewWindow), u"新窗口打开：", "sComboBox22", kNo,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(ImageFields, Id), u"ID 标识：", "sEdit18", u""},
+            {TARNWICK_MEMBER(ImageFields, Class), u"Class 类：", "sEdit19", u""},
         },
-        {{"sBitBtn12", u"插入代码", "BuildImageSnippet"}}};
+        {{"sBitBtn12", u"插入代码", TARNWICK_BUILDER(BuildImageSnippet)}}};
     return page;
 }
 
@@ -103,20 +102,20 @@ const TypedPage<AudioFields>& PageOf<AudioFields>() {
     static const TypedPage<AudioFields> page{
         WidgetKind::Audio,
         7,
-        "sTabSheet11",
+        {"sSpeedButton2", u"Audio音频", u"Audio音频", 1, 195, "music"},
         {
-            {&AudioFields::OggPath, {"OggPath", u"ogg音频路径：", "sEdit29", u""}},
-            {&AudioFields::Mp3Path, {"Mp3Path", u"mp3音频路径：", "sEdit24", u""}},
-            {&AudioFields::Autoplay,
-             {"Autoplay", u"autoplay自动：", "sComboBox24", kNo, kYesNoChoice}},
-            {&AudioFields::Controls,
-             {"Controls", u"controls控制：", "sComboBox23", kYes, kYesNoChoice}},
-            {&AudioFields::Loop, {"Loop", u"loop循环：", "sComboBox27", kNo, kYesNoChoice}},
-            {&AudioFields::Preload,
-             {"Preload", u"preload预载：", "sComboBox30", kNo, kYesNoChoice}},
-            {&AudioFields::Id, {"Id", u"ID 标识：", "sEdit27", u""}},
+            {TARNWICK_MEMBER(AudioFields, OggPath), u"ogg音频路径：", "sEdit29", u""},
+            {TARNWICK_MEMBER(AudioFields, Mp3Path), u"mp3音频路径：", "sEdit24", u""},
+            {TARNWICK_MEMBER(AudioFields, Autoplay), u"autoplay自动：", "sComboBox24", kNo,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(AudioFields, Controls), u"controls控制：", "sComboBox23", kYes,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(AudioFields, Loop), u"loop循环：", "sComboBox27", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(AudioFields, Preload), u"preload预载：", "sComboBox30", kNo,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(AudioFields, Id), u"ID 标识：", "sEdit27", u""},
         },
-        {{"sBitBtn13", u"插入代码", "BuildAudioSnippet"}}};
+        {{"sBitBtn13", u"插入代码", TARNWICK_BUILDER(BuildAudioSnippet)}}};
     return page;
 }
 
@@ -125,23 +124,23 @@ const TypedPage<VideoFields>& PageOf<VideoFields>() {
     static const TypedPage<VideoFields> page{
         WidgetKind::Video,
         8,
-        "sTabSheet12",
+        {"sSpeedButton3", u"Video视频", u"Video 视频", 1, 305, "movie"},
         {
-            {&VideoFields::OggPath, {"OggPath", u"ogg视频路径：", "sEdit25", u""}},
-            {&VideoFields::Mp4Path, {"Mp4Path", u"mp4视频路径：", "sEdit26", u""}},
-            {&VideoFields::Poster, {"Poster", u"poster图片：", "sEdit28", u""}},
-            {&VideoFields::Width, {"Width", u"宽度：", "sEdit32", u"288"}},
-            {&VideoFields::Height, {"Height", u"高度：", "sEdit33", u"100"}},
-            {&VideoFields::Autoplay,
-             {"Autoplay", u"autoplay自动：", "sComboBox25", kNo, kYesNoChoice}},
-            {&VideoFields::Controls,
-             {"Controls", u"controls控制：", "sComboBox26", kYes, kYesNoChoice}},
-            {&VideoFields::Loop, {"Loop", u"loop循环：", "sComboBox28", kNo, kYesNoChoice}},
-            {&VideoFields::Preload,
-             {"Preload", u"preload预载：", "sComboBox29", kNo, kYesNoChoice}},
-            {&VideoFields::Id, {"Id", u"ID 标识：", "sEdit30", u""}},
+            {TARNWICK_MEMBER(VideoFields, OggPath), u"ogg视频路径：", "sEdit25", u""},
+            {TARNWICK_MEMBER(VideoFields, Mp4Path), u"mp4视频路径：", "sEdit26", u""},
+            {TARNWICK_MEMBER(VideoFields, Poster), u"poster图片：", "sEdit28", u""},
+            {TARNWICK_MEMBER(VideoFields, Width), u"宽度：", "sEdit32", u"288"},
+            {TARNWICK_MEMBER(VideoFields, Height), u"高度：", "sEdit33", u"100"},
+            {TARNWICK_MEMBER(VideoFields, Autoplay), u"autoplay自动：", "sComboBox25", kNo,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(VideoFields, Controls), u"controls控制：", "sComboBox26", kYes,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(VideoFields, Loop), u"loop循环：", "sComboBox28", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(VideoFields, Preload), u"preload预载：", "sComboBox29", kNo,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(VideoFields, Id), u"ID 标识：", "sEdit30", u""},
         },
-        {{"sBitBtn14", u"插入代码", "BuildVideoSnippet"}}};
+        {{"sBitBtn14", u"插入代码", TARNWICK_BUILDER(BuildVideoSnippet)}}};
     return page;
 }
 

@@ -45,14 +45,16 @@ const TypedPage<PageFields>& PageOf<PageFields>() {
     static const TypedPage<PageFields> page{
         WidgetKind::Page,
         22,
-        "sTabSheet26",
+        {"sSpeedButton24", u"Page页面", u"Page 页面", 0, 55, "file-code"},
         {
-            {&PageFields::Theme, {"Theme", u"Theme 主题：", "sComboBox71", kThemeInitial, kThemeChoice}},
-            {&PageFields::ContentTag, {"ContentTag", u"content标签：", "sComboBox72", kYes, kYesNoChoice}},
-            {&PageFields::Id, {"Id", u"ID 标识：", "sEdit98", u"page1"}},
-            {&PageFields::Class, {"Class", u"Class 类：", "sEdit99", u""}},
+            {TARNWICK_MEMBER(PageFields, Theme), u"Theme 主题：", "sComboBox71", kThemeInitial,
+             kThemeChoice},
+            {TARNWICK_MEMBER(PageFields, ContentTag), u"content标签：", "sComboBox72", kYes,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(PageFields, Id), u"ID 标识：", "sEdit98", u"page1"},
+            {TARNWICK_MEMBER(PageFields, Class), u"Class 类：", "sEdit99", u""},
         },
-        {{"sBitBtn33", u"插入代码", "BuildPageSnippet"}}};
+        {{"sBitBtn33", u"插入代码", TARNWICK_BUILDER(BuildPageSnippet)}}};
     return page;
 }
 
@@ -61,14 +63,16 @@ const TypedPage<HeaderFields>& PageOf<HeaderFields>() {
     static const TypedPage<HeaderFields> page{
         WidgetKind::Header,
         0,
-        "sTabSheet4",
+        {"sSpeedButton4", u"页面头部", u"Page Header 页面头部", 0, 155, "layout-navbar"},
         {
-            {&HeaderFields::Theme, {"Theme", u"Theme 主题：", "sComboBox1", kThemeInitial, kThemeChoice}},
-            {&HeaderFields::Fixed, {"Fixed", u"Fixed 浮动：", "sComboBox2", kNo, kYesNoChoice}},
-            {&HeaderFields::Id, {"Id", u"ID 标识：", "sEdit1", u""}},
-            {&HeaderFields::Class, {"Class", u"Class 类：", "sEdit2", u""}},
+            {TARNWICK_MEMBER(HeaderFields, Theme), u"Theme 主题：", "sComboBox1", kThemeInitial,
+             kThemeChoice},
+            {TARNWICK_MEMBER(HeaderFields, Fixed), u"Fixed 浮动：", "sComboBox2", kNo,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(HeaderFields, Id), u"ID 标识：", "sEdit1", u""},
+            {TARNWICK_MEMBER(HeaderFields, Class), u"Class 类：", "sEdit2", u""},
         },
-        {{"sBitBtn4", u"插入代码", "BuildHeaderSnippet"}}};
+        {{"sBitBtn4", u"插入代码", TARNWICK_BUILDER(BuildHeaderSnippet)}}};
     return page;
 }
 
@@ -77,14 +81,16 @@ const TypedPage<FooterFields>& PageOf<FooterFields>() {
     static const TypedPage<FooterFields> page{
         WidgetKind::Footer,
         1,
-        "sTabSheet5",
+        {"sSpeedButton5", u"页面底部", u"Page Footer 页面底部", 0, 356, "layout-bottombar"},
         {
-            {&FooterFields::Theme, {"Theme", u"Theme 主题：", "sComboBox3", kThemeInitial, kThemeChoice}},
-            {&FooterFields::Fixed, {"Fixed", u"Fixed 浮动：", "sComboBox4", kNo, kYesNoChoice}},
-            {&FooterFields::Id, {"Id", u"ID 标识：", "sEdit5", u""}},
-            {&FooterFields::Class, {"Class", u"Class 类：", "sEdit6", u""}},
+            {TARNWICK_MEMBER(FooterFields, Theme), u"Theme 主题：", "sComboBox3", kThemeInitial,
+             kThemeChoice},
+            {TARNWICK_MEMBER(FooterFields, Fixed), u"Fixed 浮动：", "sComboBox4", kNo,
+             kYesNoChoice},
+            {TARNWICK_MEMBER(FooterFields, Id), u"ID 标识：", "sEdit5", u""},
+            {TARNWICK_MEMBER(FooterFields, Class), u"Class 类：", "sEdit6", u""},
         },
-        {{"sBitBtn5", u"插入代码", "BuildFooterSnippet"}}};
+        {{"sBitBtn5", u"插入代码", TARNWICK_BUILDER(BuildFooterSnippet)}}};
     return page;
 }
 

@@ -2,58 +2,62 @@
 
 #include <algorithm>
 
-#include "page_header_footer.h"
-#include "navbar.h"
-#include "grid_panel.h"
-#include "collapsible.h"
-#include "media.h"
 #include "button_link.h"
-#include "list_view.h"
+#include "collapsible.h"
 #include "form_fields.h"
-#include "switch_slider_submit.h"
-#include "select_menu.h"
+#include "grid_panel.h"
+#include "list_view.h"
+#include "media.h"
+#include "navbar.h"
+#include "page_header_footer.h"
 #include "radio_checkbox.h"
-// builder headers: add new ones above this line
+#include "select_menu.h"
+#include "switch_slider_submit.h"
 
 namespace tarnwick {
 
-const std::vector<BuilderEntry>& Builders() {
-    static const std::vector<BuilderEntry> builders{
-        Bind("BuildPageSnippet", PageOf<PageFields>(), &BuildPageSnippet),
-        Bind("BuildHeaderSnippet", PageOf<HeaderFields>(), &BuildHeaderSnippet),
-        Bind("BuildFooterSnippet", PageOf<FooterFields>(), &BuildFooterSnippet),
-        Bind("BuildNavbarSnippet", PageOf<NavbarFields>(), &BuildNavbarSnippet),
-        Bind("BuildNavbarButtonItem", PageOf<NavbarFields>(), &BuildNavbarButtonItem),
-        Bind("BuildGridSnippet", PageOf<GridFields>(), &BuildGridSnippet),
-        Bind("BuildPanelSnippet", PageOf<PanelFields>(), &BuildPanelSnippet),
-        Bind("BuildCollapsibleSnippet", PageOf<CollapsibleFields>(), &BuildCollapsibleSnippet),
-        Bind("BuildCollapsibleSectionItem", PageOf<CollapsibleFields>(),
-             &BuildCollapsibleSectionItem),
-        Bind("BuildImageSnippet", PageOf<ImageFields>(), &BuildImageSnippet),
-        Bind("BuildAudioSnippet", PageOf<AudioFields>(), &BuildAudioSnippet),
-        Bind("BuildVideoSnippet", PageOf<VideoFields>(), &BuildVideoSnippet),
-        Bind("BuildButtonSnippet", PageOf<ButtonFields>(), &BuildButtonSnippet),
-        Bind("BuildLinkSnippet", PageOf<LinkFields>(), &BuildLinkSnippet),
-        Bind("BuildListViewSnippet", PageOf<ListViewFields>(), &BuildListViewSnippet),
-        Bind("BuildListViewCategoryItem", PageOf<ListViewFields>(), &BuildListViewCategoryItem),
-        Bind("BuildListViewEntryItem", PageOf<ListViewFields>(), &BuildListViewEntryItem),
-        Bind("BuildFormSnippet", PageOf<FormFields>(), &BuildFormSnippet),
-        Bind("BuildTextInputSnippet", PageOf<TextInputFields>(), &BuildTextInputSnippet),
-        Bind("BuildSearchInputSnippet", PageOf<SearchInputFields>(), &BuildSearchInputSnippet),
-        Bind("BuildTextAreaSnippet", PageOf<TextAreaFields>(), &BuildTextAreaSnippet),
-        Bind("BuildToggleSwitchSnippet", PageOf<ToggleSwitchFields>(), &BuildToggleSwitchSnippet),
-        Bind("BuildSliderSnippet", PageOf<SliderFields>(), &BuildSliderSnippet),
-        Bind("BuildSelectMenuSnippet", PageOf<SelectMenuFields>(), &BuildSelectMenuSnippet),
-        Bind("BuildSelectMenuOptionItem", PageOf<SelectMenuFields>(), &BuildSelectMenuOptionItem),
-        Bind("BuildRadioGroupSnippet", PageOf<RadioGroupFields>(), &BuildRadioGroupSnippet),
-        Bind("BuildRadioGroupOptionItem", PageOf<RadioGroupFields>(), &BuildRadioGroupOptionItem),
-        Bind("BuildCheckboxGroupSnippet", PageOf<CheckboxGroupFields>(),
-             &BuildCheckboxGroupSnippet),
-        Bind("BuildCheckboxGroupOptionItem", PageOf<CheckboxGroupFields>(),
-             &BuildCheckboxGroupOptionItem),
-        Bind("BuildSubmitButtonSnippet", PageOf<SubmitButtonFields>(), &BuildSubmitButtonSnippet),
-        // builder rows: add new ones above this line
+namespace {
+
+// The widget kinds: one page table each, in the order of WidgetKind. This list is the only place
+// that names them all.
+const std::vector<const PageTable*>& PagesByKind() {
+    static const std::vector<const PageTable*> pages{
+        &PageOf<PageFields>().table,         &PageOf<HeaderFields>().table,
+        &PageOf<FooterFields>().table,       &PageOf<NavbarFields>().table,
+        &PageOf<GridFields>().table,         &PageOf<PanelFields>().table,
+        &PageOf<CollapsibleFields>().table,  &PageOf<ImageFields>().table,
+        &PageOf<AudioFields>().table,        &PageOf<VideoFields>().table,
+        &PageOf<ButtonFields>().table,       &PageOf<LinkFields>().table,
+        &PageOf<ListViewFields>().table,     &PageOf<FormFields>().table,
+        &PageOf<TextInputFields>().table,    &PageOf<SearchInputFields>().table,
+        &PageOf<TextAreaFields>().table,     &PageOf<ToggleSwitchFields>().table,
+        &PageOf<SliderFields>().table,       &PageOf<SelectMenuFields>().table,
+        &PageOf<RadioGroupFields>().table,   &PageOf<CheckboxGroupFields>().table,
+        &PageOf<SubmitButtonFields>().table,
     };
+    return pages;
+}
+
+}  // namespace
+
+const std::vector<const PageTable*>& Pages() {
+    static const std::vector<const PageTable*> pages = [] {
+        std::vector<const PageTable*> all = PagesByKind();
+        std::sort(all.begin(), all.end(),
+                  [](const PageTable* a, const PageTable* b) { return a->index < b->index; });
+        return all;
+    }();
+    return pages;
+}
+
+const std::vector<BuilderEntry>& Builders() {
+    static const std::vector<BuilderEntry> builders = [] {
+        std::vector<BuilderEntry> all;
+        for (const PageTable* page : PagesByKind())
+            for (const ButtonRow& button : page->buttons)
+                all.push_back({button.builder, page, button.build});
+        return all;
+    }();
     return builders;
 }
 
@@ -61,18 +65,6 @@ const BuilderEntry* FindBuilder(std::string_view name) {
     for (const BuilderEntry& b : Builders())
         if (b.name == name) return &b;
     return nullptr;
-}
-
-const std::vector<const PageTable*>& Pages() {
-    static const std::vector<const PageTable*> pages = [] {
-        std::vector<const PageTable*> all;
-        for (const BuilderEntry& b : Builders())
-            if (std::find(all.begin(), all.end(), b.page) == all.end()) all.push_back(b.page);
-        std::sort(all.begin(), all.end(),
-                  [](const PageTable* a, const PageTable* b) { return a->index < b->index; });
-        return all;
-    }();
-    return pages;
 }
 
 }  // namespace tarnwick

@@ -1,5 +1,5 @@
-// The one registry of builders: name -> page table and builder. No switch over widget kinds
-// anywhere else.
+// The registry: every property page's table, and every builder, derived from them. No switch over
+// widget kinds anywhere else.
 #pragma once
 
 #include <string_view>
@@ -9,13 +9,14 @@
 
 namespace tarnwick {
 
-// Every builder, in the order of the property pages' kinds (page, header, footer, navbar, ...).
+// Every property page, by page number (0 upwards).
+const std::vector<const PageTable*>& Pages();
+
+// Every builder, page after page in the order of the widget kinds (page, header, footer,
+// navbar, ...), each page's buttons in table order.
 const std::vector<BuilderEntry>& Builders();
 
 // The builder of that name, or nullptr.
 const BuilderEntry* FindBuilder(std::string_view name);
-
-// Every property page, by page number (0..22).
-const std::vector<const PageTable*>& Pages();
 
 }  // namespace tarnwick

@@ -55,14 +55,14 @@ TEST_F(PropertyPagesTest, PagesMatchTheirTablesAndTheDescription) {
             SCOPED_TRACE(std::string(c.control));
             if (c.IsButton()) {
                 ASSERT_LT(button, table.buttons.size());
-                const ButtonSpec& b = table.buttons[button++];
+                const ButtonRow& b = table.buttons[button++];
                 EXPECT_EQ(b.control, c.control);
                 EXPECT_EQ(Q(b.caption), Q(c.text));
                 EXPECT_EQ(b.builder, c.builder);
                 EXPECT_EQ(b.inItemGroup, c.inGroup);
             } else {
                 ASSERT_LT(field, table.fields.size());
-                const FieldSpec& f = table.fields[field++];
+                const FieldRow& f = table.fields[field++];
                 EXPECT_EQ(f.control, c.control);
                 EXPECT_EQ(Q(f.label), Q(c.text));
                 EXPECT_EQ(Q(f.initial), Q(c.initial));
@@ -191,13 +191,6 @@ TEST_F(PropertyPagesTest, EveryButtonInsertsWhatItsBuilderMakesOfThePage) {
     }
     EXPECT_EQ(buttons, 30);
     EXPECT_TRUE(errors_.shown.isEmpty()) << errors_.shown.join(u'\n').toStdString();
-}
-
-// Every control the tables create has a handler named after it.
-TEST(PropertyPageHandlers, EveryTableButtonHasItsNamedHandler) {
-    for (const PageTable* page : Pages())
-        for (const ButtonSpec& b : page->buttons)
-            EXPECT_NE(TForm1::HandlerOf(b.control), nullptr) << b.control;
 }
 
 }  // namespace

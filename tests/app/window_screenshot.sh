@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program under Xvfb, lets it save a picture of its window once shown, and checks
-# the picture: the window's size, and more than a handful of colours (a blank or black window
-# fails).
+# window_screenshot.sh PROGRAM OUT.png: starts PROGRAM (the window_screenshot test program) under
+# Xvfb, lets it save a picture of the main window once shown, and checks the picture: the window's
+# size, and more than a handful of colours (a blank or black window fails).
 set -euo pipefail
 program="$1"
 picture="$2"
@@ -11,8 +11,8 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
   exit 1
 fi
 # The Qt platform must be the X server's, not the offscreen one CTest uses for unit tests.
-env -u QT_QPA_PLATFORM TARNWICK_SCREENSHOT="$picture" \
-  timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" "$program"
+env -u QT_QPA_PLATFORM \
+  timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" "$program" "$picture"
 if [ ! -s "$picture" ]; then
   echo "window_screenshot: no picture was saved" >&2
   exit 1

@@ -10,17 +10,20 @@
 namespace tarnwick {
 namespace {
 
-// What holds for every page and builder: names unique, tables well formed, builders run on their
-// initial values and give a snippet that begins and ends with CR LF.
+// What holds for every page and builder: names unique, tables well formed, builders in the order
+// of the widget kinds, run on their initial values, give a snippet that begins and ends with CR LF.
 TEST(Registry, EveryBuilderAndPageIsWellFormed) {
     std::set<std::string_view> names, controls;
+    const PageTable* previous = nullptr;
     for (const BuilderEntry& b : Builders()) {
         SCOPED_TRACE(std::string(b.name));
         EXPECT_TRUE(names.insert(b.name).second) << "duplicate builder";
+        if (previous) EXPECT_LE(int(previous->kind), int(b.page->kind)) << "out of kind order";
+        previous = b.page;
         EXPECT_EQ(FindBuilder(b.name), &b);
         ASSERT_NE(b.page, nullptr);
         bool onPage = false;
-        for (const ButtonSpec& btn : b.page->buttons) onPage |= btn.builder == b.name;
+        for (const ButtonRow& btn : b.page->buttons) onPage |= btn.builder == b.name;
         EXPECT_TRUE(onPage) << "no button of its page runs it";
         const Snippet s = b.build(InitialValues(*b.page));
         ASSERT_GE(s.size(), 4u);
@@ -42,9 +45,10 @@ TEST(Registry, EveryBuilderAndPageIsWellFormed) {
         EXPECT_EQ(p.index, static_cast<int>(i));
         EXPECT_EQ(p.sheet, "sTabSheet" + std::to_string(p.index + 4));
         EXPECT_TEXT_EQ(Text(p.buttons.front().caption), u"插入代码");
-        for (const FieldSpec& f : p.fields)
+        EXPECT_TRUE(controls.insert(p.palette.control).second) << p.palette.control;
+        for (const FieldRow& f : p.fields)
             EXPECT_TRUE(controls.insert(f.control).second) << f.control;
-        for (const ButtonSpec& b : p.buttons) {
+        for (const ButtonRow& b : p.buttons) {
             EXPECT_TRUE(controls.insert(b.control).second) << b.control;
             if (!b.after.empty()) {
                 ASSERT_GE(p.FieldIndex(b.after), 0) << b.control;
@@ -52,7 +56,7 @@ TEST(Registry, EveryBuilderAndPageIsWellFormed) {
             }
         }
         bool hasGroupItems = false;
-        for (const FieldSpec& f : p.fields) hasGroupItems |= f.inItemGroup;
+        for (const FieldRow& f : p.fields) hasGroupItems |= f.inItemGroup;
         EXPECT_EQ(hasGroupItems, !p.group.caption.empty());
     }
 }
