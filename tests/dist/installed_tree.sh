@@ -63,6 +63,10 @@ done
 ls "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null || fail "the package lacks its AppStream data"
 [ ! -e "$root/usr/bin/tarnwick-preview" ] || fail "tarnwick-preview is a command in /usr/bin"
 
+# The menu entry, icon and AppStream data, as a software centre reads them from the tree.
+appstreamcli validate-tree --no-net --pedantic "$root" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; fail "appstreamcli validate-tree failed"; }
+
 # Nothing points back into the build or source tree: no RPATH, no build paths in any file.
 for program in usr/bin/tarnwick usr/bin/tarnwick-snippets usr/libexec/tarnwick/tarnwick-preview; do
   if readelf -d "$root/$program" | grep -qE 'RPATH|RUNPATH'; then fail "/$program has an RPATH"; fi

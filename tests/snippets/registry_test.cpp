@@ -18,7 +18,9 @@ TEST(Registry, EveryBuilderAndPageIsWellFormed) {
     for (const BuilderEntry& b : Builders()) {
         SCOPED_TRACE(std::string(b.name));
         EXPECT_TRUE(names.insert(b.name).second) << "duplicate builder";
-        if (previous) EXPECT_LE(int(previous->kind), int(b.page->kind)) << "out of kind order";
+        if (previous) {
+            EXPECT_LE(int(previous->kind), int(b.page->kind)) << "out of kind order";
+        }
         previous = b.page;
         EXPECT_EQ(FindBuilder(b.name), &b);
         ASSERT_NE(b.page, nullptr);
