@@ -8,21 +8,21 @@ namespace tarnwick {
 
 // Starts a new preview window on a saved page. Each call opens a window of its own.
 class PreviewLauncher {
-public:
+  public:
     virtual ~PreviewLauncher() = default;
     virtual void Launch(const QString& pagePath) = 0;
 };
 
 // Opens a web address in the default browser; the outcome is not reported.
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     virtual void Open(const QUrl& url) = 0;
 };
 
 // The system clipboard, plain text only.
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual void SetText(const QString& text) = 0;
     virtual QString Text() const = 0;

@@ -7,9 +7,13 @@ Text OptionalAttr(TextView prefix, TextView member, TextView suffix) {
     return Concat({prefix, member, suffix});
 }
 
-Text IdAttr(TextView id) { return OptionalAttr(u" id=\"", id, u"\""); }
+Text IdAttr(TextView id) {
+    return OptionalAttr(u" id=\"", id, u"\"");
+}
 
-Text ClassAttr(TextView cls) { return OptionalAttr(u" class=\"", cls, u"\""); }
+Text ClassAttr(TextView cls) {
+    return OptionalAttr(u" class=\"", cls, u"\"");
+}
 
 Text SwatchLetter(TextView theme) {
     if (theme == kThemeItems[0]) return u"a";
@@ -26,11 +30,17 @@ Text TransitionAttr(TextView transition) {
     return Concat({u" data-transition=\"", transition, u"\""});
 }
 
-Text TargetAttr(TextView yesNo) { return IfExactly(yesNo, kYes, u" target=\"_blank\""); }
+Text TargetAttr(TextView yesNo) {
+    return IfExactly(yesNo, kYes, u" target=\"_blank\"");
+}
 
-Text InlineAttr(TextView yesNo) { return IfExactly(yesNo, kYes, u" data-inline=\"true\""); }
+Text InlineAttr(TextView yesNo) {
+    return IfExactly(yesNo, kYes, u" data-inline=\"true\"");
+}
 
-Text MiniAttr(TextView yesNo) { return IfExactly(yesNo, kYes, u" data-mini=\"true\""); }
+Text MiniAttr(TextView yesNo) {
+    return IfExactly(yesNo, kYes, u" data-mini=\"true\"");
+}
 
 Text IfExactly(TextView member, TextView tested, TextView value) {
     return member == tested ? Text(value) : Text();

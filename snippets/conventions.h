@@ -54,16 +54,15 @@ inline constexpr TextView kThemeInitial = u"Default";  // not an item: shown wit
 inline constexpr std::array<TextView, 2> kYesNoItems{kYes, kNo};
 
 inline constexpr std::array<TextView, 10> kTransitionItems{
-    u"None", u"Fade",  u"Pop",      u"Flip",       u"Turn",
+    u"None", u"Fade",       u"Pop",   u"Flip",     u"Turn",
     u"Flow", u"Slide Fade", u"Slide", u"Slide Up", u"Slide Down"};
 inline constexpr TextView kTransitionInitial = u"None";
 
 // "Left arrow" and friends are placed as read; the framework's own icon names are not substituted.
 inline constexpr std::array<TextView, 20> kIconItems{
-    u"Left arrow", u"Right arrow", u"Up arrow", u"Down arrow", u"Bars",
-    u"Delete",     u"Edit",        u"Plus",     u"Minus",      u"Check",
-    u"Gear",       u"Refresh",     u"Forward",  u"Back",       u"Grid",
-    u"Star",       u"Alert",       u"Info",     u"Home",       u"Search"};
+    u"Left arrow", u"Right arrow", u"Up arrow", u"Down arrow", u"Bars",    u"Delete",  u"Edit",
+    u"Plus",       u"Minus",       u"Check",    u"Gear",       u"Refresh", u"Forward", u"Back",
+    u"Grid",       u"Star",        u"Alert",    u"Info",       u"Home",    u"Search"};
 inline constexpr TextView kIconInitial = u"Left arrow";
 
 inline constexpr std::array<TextView, 4> kIconPosItems{u"top", u"left", u"bottom", u"right"};

@@ -9,11 +9,11 @@ namespace tarnwick {
 
 // An error whose text is shown to the user as it stands (after ShownErrorText).
 class UserError : public std::runtime_error {
-public:
+  public:
     explicit UserError(Text text);
     const Text& text() const noexcept { return text_; }
 
-private:
+  private:
     Text text_;
 };
 

@@ -150,7 +150,8 @@ Cold RunCold(const char* self, const char* which) {
 
 // The offscreen platform warns once per shown window that it cannot pass size hints on; thousands
 // of identical lines would bury the figures.
-static void QuietSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+static void QuietSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
+                                  const QString& text) {
     if (text.contains(QLatin1String("propagateSizeHints"))) return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }

@@ -15,6 +15,7 @@
 #include "code_editor.h"
 #include "fake_platform.h"
 #include "main_window.h"
+#include "qt_test_app.h"
 #include "window_tables.h"
 
 namespace tarnwick {
@@ -26,6 +27,8 @@ inline QString Q(std::u16string_view text) {
 class Form1Test : public ::testing::Test {
   protected:
     void SetUp() override {
+        TestApp();
+        SetApplicationTitle();
         platform_.errorBox = &errors_;
         form_ = std::make_unique<TForm1>(platform_);
         form_->show();

@@ -46,6 +46,7 @@ TEST_F(Form1Test, StartsWithTitleSizePalettePageZeroAndNothingElse) {
             << w->objectName().toStdString();
 
     EXPECT_TRUE(EditorText().isEmpty());
+    EXPECT_FALSE(Find("SynMemo1")->accessibleName().isEmpty());
     for (const char* hidden : {"sEdit3", "sEdit4"}) {
         auto* edit = Find<QLineEdit>(hidden);
         ASSERT_NE(edit, nullptr) << hidden;
@@ -144,19 +145,6 @@ TEST_F(Form1Test, CategoryAndPaletteButtonsSwitchTheirOwnPanelOnly) {
     EXPECT_TRUE(errors_.shown.isEmpty());
 }
 
-TEST_F(Form1Test, EveryPaletteButtonShowsItsPropertyPage) {
-    for (const golden::PaletteRow& row : golden::kPalette) {
-        SCOPED_TRACE(row.control);
-        ShowPage(row.propertyPage);
-        EXPECT_EQ(form_->CurrentPalettePage(), row.palettePage);
-        ASSERT_EQ(form_->CurrentPropertyPage(), row.propertyPage);
-        EXPECT_TRUE(form_->PropertyPageAt(row.propertyPage).isVisible());
-        EXPECT_EQ(form_->PropertyPageAt(row.propertyPage).objectName(),
-                  QStringLiteral("sTabSheet%1").arg(row.propertyPage + 4));
-    }
-    EXPECT_TRUE(errors_.shown.isEmpty());
-}
-
 // The grid's column count must be a whole number: one error box, nothing inserted, the fields as
 // they were, and the window goes on working.
 TEST_F(Form1Test, GridColumnsThatAreNoNumberShowOneErrorAndInsertNothing) {
@@ -239,16 +227,6 @@ TEST_F(Form1Test, TabOrderRunsTopToBottom) {
     } while (w != first && order.size() < 200);
     // A combo box's own line edit follows it in the chain; it is the same stop for the user.
     EXPECT_EQ(order, expected);
-}
-
-TEST_F(Form1Test, EditorAndFieldsCarryAccessibleNames) {
-    EXPECT_FALSE(Find("SynMemo1")->accessibleName().isEmpty());
-    ShowPage(2);
-    for (const golden::Control& c : golden::Pages()[2].controls) {
-        QWidget* w = Find(c.control);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->accessibleName(), Q(c.text)) << c.control;
-    }
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ const QGroupBox* GroupOf(const QWidget* w) {
 
 class PropertyPagesTest : public Form1Test {};
 
-// Every page: the program's table says what the description says, and the page on screen shows
-// what the table says, control by control, top to bottom.
-TEST_F(PropertyPagesTest, PagesMatchTheirTablesAndTheDescription) {
+// Every page: the program's table says what the window must show (window_tables.h), and the page
+// its palette button opens shows what the table says, control by control, top to bottom.
+TEST_F(PropertyPagesTest, PagesMatchTheirTablesAndWhatTheWindowMustShow) {
     ASSERT_EQ(Pages().size(), golden::Pages().size());
     for (const golden::Page& want : golden::Pages()) {
         SCOPED_TRACE("page " + std::to_string(want.index));
@@ -77,7 +77,9 @@ TEST_F(PropertyPagesTest, PagesMatchTheirTablesAndTheDescription) {
 
         ShowPage(want.index);
         ASSERT_EQ(form_->CurrentPropertyPage(), want.index);
+        EXPECT_EQ(form_->CurrentPalettePage(), golden::PaletteRowOfPage(want.index).palettePage);
         const PropertyPage& sheet = form_->PropertyPageAt(want.index);
+        EXPECT_TRUE(sheet.isVisible());
         EXPECT_EQ(sheet.objectName(), Latin(want.sheet));
         int lastY = -1;
         int fieldCount = 0;
@@ -123,7 +125,7 @@ TEST_F(PropertyPagesTest, PagesMatchTheirTablesAndTheDescription) {
                 EXPECT_EQ(combo->currentIndex(), Items(c.items).indexOf(Q(c.initial)));
             }
         }
-        EXPECT_EQ(int(sheet.Fields().size()), fieldCount) << "fields beyond the description";
+        EXPECT_EQ(int(sheet.Fields().size()), fieldCount) << "fields beyond the expected ones";
     }
     EXPECT_TRUE(errors_.shown.isEmpty());
 }

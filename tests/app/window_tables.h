@@ -1,5 +1,5 @@
-// What the main window must show, written out from the product description independently of the
-// program's own tables: palette buttons and every property page, control by control.
+// What the main window must show, written out by hand apart from the program's own tables:
+// palette buttons and every property page, control by control.
 #pragma once
 
 #include <string_view>

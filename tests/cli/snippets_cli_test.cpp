@@ -1,10 +1,11 @@
+#include "snippets_cli.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "page_header_footer.h"
 #include "registry.h"
-#include "snippets_cli.h"
 #include "text_utf.h"
 
 namespace tarnwick {
@@ -44,7 +45,8 @@ TEST(SnippetsCli, UsageErrorsExitTwoWithNothingOnStdout) {
     const Case cases[] = {
         {{}, "Usage:"},
         {{"BuildNothing"}, "unknown builder 'BuildNothing'"},
-        {{"BuildPageSnippet", "Colour=red"}, "no member 'Colour'; its members are Theme, ContentTag, Id, Class"},
+        {{"BuildPageSnippet", "Colour=red"},
+         "no member 'Colour'; its members are Theme, ContentTag, Id, Class"},
         {{"BuildPageSnippet", "Theme"}, "'Theme' is not MEMBER=VALUE"},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,7 @@ class CodeEditorTest : public ::testing::Test {
         editor.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     }
 
-    test::AppFirst app_;
+    AppFirst app_;
     CodeEditor editor;
 };
 
@@ -279,7 +279,7 @@ class AccessibilityTest : public ::testing::Test {
     static constexpr long kInsertDelete =
         QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
 
-    test::AppFirst app_;
+    AppFirst app_;
     ReportingEditor editor;
 };
 

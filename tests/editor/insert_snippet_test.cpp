@@ -51,7 +51,7 @@ class InsertSnippetTest : public ::testing::Test {
         EXPECT_EQ(editor.SelLength(), 0);
     }
 
-    test::AppFirst app_;
+    AppFirst app_;
     CodeEditor editor;
 };
 

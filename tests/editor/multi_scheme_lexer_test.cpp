@@ -42,7 +42,7 @@ class MultiSchemeLexerTest : public ::testing::Test {
     void StyleTo(long pos) { emit editor.SCN_STYLENEEDED(static_cast<int>(pos)); }
     void ColouriseAll() { Send(Sci::SCI_COLOURISE, 0, -1); }
 
-    test::AppFirst app_;
+    AppFirst app_;
     CodeEditor editor;
 };
 

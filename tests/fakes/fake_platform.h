@@ -16,14 +16,14 @@
 namespace tarnwick {
 
 class FakeErrorBox : public ErrorBox {
-public:
+  public:
     void ShowError(const QString& text) override { shown.append(text); }
     QStringList shown;
 };
 
 // Answers every question with `answer`.
 class FakeQuestionBox : public QuestionBox {
-public:
+  public:
     bool AskYesNo(const QString& text) override {
         asked.append(text);
         return answer;
@@ -34,7 +34,7 @@ public:
 
 // Returns `answer` (empty: cancelled) for every pick.
 class FakeFolderPicker : public FolderPicker {
-public:
+  public:
     QString PickFolder(const QString& caption) override {
         captions.append(caption);
         return answer;
@@ -44,19 +44,19 @@ public:
 };
 
 class FakePreviewLauncher : public PreviewLauncher {
-public:
+  public:
     void Launch(const QString& pagePath) override { launched.append(pagePath); }
     QStringList launched;
 };
 
 class FakeUrlOpener : public UrlOpener {
-public:
+  public:
     void Open(const QUrl& url) override { opened.append(url); }
     QList<QUrl> opened;
 };
 
 class FakeClipboard : public Clipboard {
-public:
+  public:
     void SetText(const QString& t) override { text = t; }
     QString Text() const override { return text; }
     QString text;
@@ -65,7 +65,7 @@ public:
 // A file system in memory: `folders` and `files` by path, "/" separated. A write to a path in
 // `failingWrites` fails as a read-only folder would.
 class FakeFileOps : public FileOps {
-public:
+  public:
     bool FileExists(const QString& path) const override { return files.contains(path); }
     bool CreateFolder(const QString& path) override {
         if (folders.contains(path) || files.contains(path)) return false;

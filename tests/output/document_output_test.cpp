@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include "page_file.h"
 #include "qt_test_app.h"
 #include "real_file_ops.h"
+#include "test_files.h"
 
 namespace tarnwick {
 namespace {
@@ -38,18 +38,6 @@ const QByteArray kTextUtf8 =
     "<div data-role=\"page\">\r\n    <h1>\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80</h1>\r\n</div>";
 const QByteArray kFirstPage = kBom + kHead + kTextUtf8 + "</body>\r\n</html>\r\n";
 const QByteArray kLaterPage = kBom + kHead + kTextUtf8 + "\r\n</body>\r\n</html>\r\n";
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Put(const QString& path, const QByteArray& content) {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 // Every file and folder below `root`, relative, sorted; folders end in "/".
 QStringList Tree(const QString& root) {
@@ -79,10 +67,10 @@ QString UserErrorOf(Call&& call) {
 class SaveTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Put(tools_ + "/css/mobile.css", "/* mobile css */");
-        Put(tools_ + "/css/images/icons-png/back-black.png", "png");
-        Put(tools_ + "/js/jquery.js", "/* jquery */");
-        Put(tools_ + "/js/mobile.js", "/* mobile js */");
+        PutFile(tools_ + "/css/mobile.css", "/* mobile css */");
+        PutFile(tools_ + "/css/images/icons-png/back-black.png", "png");
+        PutFile(tools_ + "/js/jquery.js", "/* jquery */");
+        PutFile(tools_ + "/js/mobile.js", "/* mobile js */");
         ASSERT_TRUE(QDir().mkpath(project_));
         fakes_.folderPicker.answer = project_;
     }
@@ -112,13 +100,13 @@ TEST_F(SaveTest, FirstAndLaterSaveWriteTheExactBytes) {
     EXPECT_EQ(fakes_.folderPicker.captions, QStringList{"请选择文件保存路径"});
     EXPECT_EQ(fields_.PagePath(), page_);
     EXPECT_EQ(fields_.Folder(), project_ + "/html");
-    EXPECT_EQ(Read(page_), kFirstPage);
+    EXPECT_EQ(ReadFile(page_), kFirstPage);
     EXPECT_FALSE(QFile::exists(page_ + ".bak"));
 
     output_.Save();
     EXPECT_EQ(fakes_.folderPicker.captions.size(), 1) << "a later save asks for no folder";
-    EXPECT_EQ(Read(page_), kLaterPage);
-    EXPECT_EQ(Read(page_ + ".bak"), kFirstPage);
+    EXPECT_EQ(ReadFile(page_), kLaterPage);
+    EXPECT_EQ(ReadFile(page_ + ".bak"), kFirstPage);
 }
 
 TEST_F(SaveTest, FirstSaveBuildsTheProjectFolder) {
@@ -130,7 +118,7 @@ TEST_F(SaveTest, FirstSaveBuildsTheProjectFolder) {
                            "html/js/", "html/js/jquery.js", "html/js/mobile.js", "index.html"}));
     for (const char* file : {"/css/mobile.css", "/css/images/icons-png/back-black.png",
                              "/js/jquery.js", "/js/mobile.js"})
-        EXPECT_EQ(Read(project_ + "/html" + file), Read(tools_ + file)) << file;
+        EXPECT_EQ(ReadFile(project_ + "/html" + file), ReadFile(tools_ + file)) << file;
 
     // A later save copies nothing and makes no folder.
     QFile::remove(project_ + "/html/js/jquery.js");
@@ -139,17 +127,17 @@ TEST_F(SaveTest, FirstSaveBuildsTheProjectFolder) {
 }
 
 TEST_F(SaveTest, FirstSaveIntoAnExistingProjectKeepsTheOldPage) {
-    Put(page_, "the user's own page");
-    Put(project_ + "/html/css/mobile.css", "old css");
-    Put(project_ + "/html/css/mine.css", "the user's own style");
-    Put(project_ + "/html/js/jquery.js", "old jquery");
+    PutFile(page_, "the user's own page");
+    PutFile(project_ + "/html/css/mobile.css", "old css");
+    PutFile(project_ + "/html/css/mine.css", "the user's own style");
+    PutFile(project_ + "/html/js/jquery.js", "old jquery");
     Type(kText);
     output_.Save();
-    EXPECT_EQ(Read(page_), kFirstPage);
-    EXPECT_EQ(Read(page_ + ".bak"), "the user's own page");
-    EXPECT_EQ(Read(project_ + "/html/css/mobile.css"), "/* mobile css */");
-    EXPECT_EQ(Read(project_ + "/html/js/jquery.js"), "/* jquery */");
-    EXPECT_EQ(Read(project_ + "/html/css/mine.css"), "the user's own style");
+    EXPECT_EQ(ReadFile(page_), kFirstPage);
+    EXPECT_EQ(ReadFile(page_ + ".bak"), "the user's own page");
+    EXPECT_EQ(ReadFile(project_ + "/html/css/mobile.css"), "/* mobile css */");
+    EXPECT_EQ(ReadFile(project_ + "/html/js/jquery.js"), "/* jquery */");
+    EXPECT_EQ(ReadFile(project_ + "/html/css/mine.css"), "the user's own style");
 }
 
 TEST_F(SaveTest, PageDeletedBetweenSavesIsWrittenAnew) {
@@ -157,7 +145,7 @@ TEST_F(SaveTest, PageDeletedBetweenSavesIsWrittenAnew) {
     output_.Save();
     ASSERT_TRUE(QFile::remove(page_));
     output_.Save();
-    EXPECT_EQ(Read(page_), kLaterPage);
+    EXPECT_EQ(ReadFile(page_), kLaterPage);
     EXPECT_FALSE(QFile::exists(page_ + ".bak"));
 }
 
@@ -185,25 +173,17 @@ TEST_F(SaveTest, MissingToolsFolderStopsTheFirstSave) {
     EXPECT_EQ(Tree(project_), QStringList({"html/", "html/css/", "html/js/"}));
 
     // The next save is a later one: the page only.
-    Put(tools_ + "/js/jquery.js", "/* jquery */");
+    PutFile(tools_ + "/js/jquery.js", "/* jquery */");
     output_.Save();
     EXPECT_EQ(Tree(project_), QStringList({"html/", "html/css/", "html/js/", "index.html"}));
-    EXPECT_EQ(Read(page_), kLaterPage);
+    EXPECT_EQ(ReadFile(page_), kLaterPage);
 }
 
-// Runs `call` with the project folder read-only to this thread. As root, permissions bind only
-// once the file-system user is someone else, so the thread takes the nobody user for the call.
+// Runs `call` with the project folder read-only to this thread.
 void AsReadOnlyFolder(const QString& root, const QString& folder,
                       const std::function<void()>& call) {
-    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                    QFile::ReadOther | QFile::ExeOther);
-    QFile::setPermissions(folder,
-                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-    const bool root_user = geteuid() == 0;
-    if (root_user) setfsuid(65534);
+    ReadOnlyFolder readOnly(root, folder);
     call();
-    if (root_user) setfsuid(0);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 // Runs `call` with a file size limit far below the page: the write stops part-way.
@@ -235,7 +215,7 @@ TEST_F(SaveTest, FailedWriteKeepsTheOldPageAndTheText) {
         QDir().mkpath(project_);
         Type(kText);
         output_.Save();
-        ASSERT_EQ(Read(page_), kFirstPage);
+        ASSERT_EQ(ReadFile(page_), kFirstPage);
 
         const QString bigText = kText + QString(100 * 1024, u'x');
         Type(bigText);
@@ -243,7 +223,7 @@ TEST_F(SaveTest, FailedWriteKeepsTheOldPageAndTheText) {
         c.condition(root_.path(), project_, [&] { error = UserErrorOf([&] { output_.Save(); }); });
         EXPECT_EQ(error, "Cannot create file \"" + page_ + "\". " + c.reason);
         EXPECT_EQ(editor_.Text(), bigText);
-        EXPECT_EQ(Read(page_), kFirstPage) << "the old page is lost";
+        EXPECT_EQ(ReadFile(page_), kFirstPage) << "the old page is lost";
         for (const QString& entry : QDir(project_).entryList(QDir::Files | QDir::Hidden))
             EXPECT_TRUE(entry == "index.html" || entry == "index.html.bak")
                 << "left behind: " << entry.toStdString();

@@ -10,6 +10,7 @@
 
 #include "errors.h"
 #include "real_file_ops.h"
+#include "test_files.h"
 
 namespace tarnwick {
 namespace {
@@ -19,17 +20,9 @@ class RealFileOpsTest : public ::testing::Test {
     QString Path(const QString& relative) const { return dir_.filePath(relative); }
 
     void Put(const QString& relative, const QByteArray& content) {
-        const QString path = Path(relative);
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        PutFile(Path(relative), content);
     }
-
-    QByteArray Read(const QString& relative) const {
-        QFile file(Path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    QByteArray Read(const QString& relative) const { return ReadFile(Path(relative)); }
 
     // The UserError text of `call`, or "<no error>".
     template <class Call>

@@ -21,6 +21,7 @@ namespace {
 
 TEST(QtQuestionBox, AsksYesNoWithoutIconCentredAndYesFirst) {
     TestApp();
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarnwick V0.1"));
     for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {
         SCOPED_TRACE(button == QMessageBox::Yes ? "Yes" : "No");
         WhenModalShown<QMessageBox>([button](QMessageBox* box) {

@@ -1,6 +1,7 @@
+#include "conventions.h"
+
 #include <gtest/gtest.h>
 
-#include "conventions.h"
 #include "errors.h"
 #include "integer.h"
 #include "test_text.h"
@@ -25,7 +26,8 @@ TEST(AttributeRules, OptionalAndExactMatch) {
         {"default theme", ThemeAttr(u"Default"), u""},
         {"theme b", ThemeAttr(u"b (灰色)"), u" data-theme=\"b\""},
         {"transition none", TransitionAttr(u"None"), u""},
-        {"transition kept as read", TransitionAttr(u"Slide Fade"), u" data-transition=\"Slide Fade\""},
+        {"transition kept as read", TransitionAttr(u"Slide Fade"),
+         u" data-transition=\"Slide Fade\""},
         {"transition cleared", TransitionAttr(u""), u" data-transition=\"\""},
         {"target yes", TargetAttr(u"Yes (是)"), u" target=\"_blank\""},
         {"target bare yes", TargetAttr(u"Yes"), u""},
@@ -44,10 +46,19 @@ TEST(StrToInt, AcceptedForms) {
         std::int32_t value;
     };
     const Case cases[] = {
-        {u"5", 5},          {u"  3", 3},         {u"+4", 4},   {u"-3", -3},
-        {u"03", 3},         {u"$1F", 31},        {u"x10", 16}, {u"X10", 16},
-        {u"0x1a", 26},      {u"0XFF", 255},      {u"-$10", -16},
-        {u"2147483647", 2147483647},             {u"-2147483648", -2147483647 - 1},
+        {u"5", 5},
+        {u"  3", 3},
+        {u"+4", 4},
+        {u"-3", -3},
+        {u"03", 3},
+        {u"$1F", 31},
+        {u"x10", 16},
+        {u"X10", 16},
+        {u"0x1a", 26},
+        {u"0XFF", 255},
+        {u"-$10", -16},
+        {u"2147483647", 2147483647},
+        {u"-2147483648", -2147483647 - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToUtf8(c.text));
@@ -70,7 +81,7 @@ TEST(StrToInt, RejectedFormsCarryTheText) {
 
 TEST(ShownErrorText, FullStopUnlessLastCharIsAtMostFullStop) {
     EXPECT_TEXT_EQ(ShownErrorText(u"''two'' is not a valid integer value"),
-              u"''two'' is not a valid integer value.");
+                   u"''two'' is not a valid integer value.");
     EXPECT_TEXT_EQ(ShownErrorText(u"done."), u"done.");
     EXPECT_TEXT_EQ(ShownErrorText(u"ends in blank "), u"ends in blank ");
     EXPECT_TEXT_EQ(ShownErrorText(u"(x)"), u"(x)");

@@ -1,8 +1,6 @@
 // The tools menu of the real main window, its items triggered as a user chooses them: the commands
 // reach the document output, and a failing save ends in the window's error box.
 #include <gtest/gtest.h>
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QDir>
@@ -16,6 +14,7 @@
 #include "main_window.h"
 #include "qt_test_app.h"
 #include "real_file_ops.h"
+#include "test_files.h"
 
 namespace tarnwick {
 namespace {
@@ -52,16 +51,11 @@ TEST_F(ToolsMenuTest, SaveErrorsReachTheErrorBox) {
     EXPECT_FALSE(QFile::exists(project + "/index.html"));
 
     // The next save writes the page only; into a read-only folder it fails with the path.
-    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                           QFile::ReadOther | QFile::ExeOther);
-    QFile::setPermissions(project,
-                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-    const bool asRoot = geteuid() == 0;
-    if (asRoot) setfsuid(65534);  // permissions bind root only under another file-system user
-    Choose("N2");
-    Choose("N1");  // a preview whose save fails opens no window
-    if (asRoot) setfsuid(0);
-    QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        ReadOnlyFolder readOnly(dir_.path(), project);
+        Choose("N2");
+        Choose("N1");  // a preview whose save fails opens no window
+    }
     const QString cannotCreate =
         "Cannot create file \"" + project + "/index.html\". Permission denied.";
     EXPECT_EQ(fakes_.errorBox.shown,

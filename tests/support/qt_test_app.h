@@ -1,5 +1,7 @@
-// One QApplication for a whole test program, made on first use (test discovery never makes one),
-// and a way to answer a modal dialog from inside its own event loop.
+// The one QApplication of every Qt test program: made on first use (test discovery never makes
+// one) and never destroyed, since an application torn down after Qt's own globals at exit crashes
+// there and fails a program whose tests passed. Also a way to answer a modal dialog from inside its
+// own event loop.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,17 +24,23 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
 
 namespace tarnwick {
 
+// The application, on the offscreen platform unless QT_QPA_PLATFORM names another. It gets no
+// name: tests of the window check that the window names the application itself.
 inline QApplication& TestApp() {
     static int argc = 1;
     static char name[] = "tarnwick-tests";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
-        QApplication::setApplicationDisplayName(QStringLiteral("Tarnwick V0.1"));
-        return a;
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
     }();
     return *app;
 }
+
+// A fixture member declared before any widget member, so the application exists first.
+struct AppFirst {
+    AppFirst() { TestApp(); }
+};
 
 // Once a modal widget of type W is shown, calls answer(W*) from its event loop; `answer` must
 // close it. After five seconds without one the test fails and every modal widget is closed.
