@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "test_files.h"
+
 namespace tarnwick {
 namespace {
 
@@ -86,12 +88,8 @@ TEST_P(ProgramFilesTest, FindsEachFileAtTheFirstPlaceThatHoldsIt) {
     ASSERT_TRUE(root.isValid());
     ASSERT_TRUE(QDir(root.path()).mkpath("bin"));
     auto put = [&](const QString& relative, bool executable) {
-        const QString path = root.filePath(relative);
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("x");
-        file.close();
+        QFile file(root.filePath(relative));
+        PutFile(file.fileName(), "x");
         if (executable) {
             ASSERT_TRUE(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
         }
