@@ -8,12 +8,16 @@
 #include "qt_dialogs.h"
 #include "qt_shell.h"
 #include "real_file_ops.h"
+#include "translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tarnwick::SetApplicationTitle();
     // Ties the window to tarnwick.desktop (its menu entry and icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
+    // Before any widget exists: captions are translated as the widgets are made.
+    const tarnwick::InterfaceLanguage language(
+        tarnwick::InterfaceLocale(app.arguments(), qEnvironmentVariable("TARNWICK_LANG")));
 
     tarnwick::Platform platform;
     tarnwick::TForm1 form1(platform);

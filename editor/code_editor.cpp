@@ -68,10 +68,12 @@ QString MonospaceFamily() {
 QFont EditorFont() {
     static const QString family = [] {
         QString chosen = MonospaceFamily();
-        // Glyphs missing from the monospace font (Chinese) are looked up in its substitutes first.
-        for (const char* cjk : {"WenQuanYi Micro Hei Mono", "Noto Sans Mono CJK SC",
-                                "WenQuanYi Micro Hei", "Noto Sans CJK SC"}) {
-            const QString name = QString::fromLatin1(cjk);
+        // Glyphs missing from the monospace font (Chinese, emoji) are looked up in its substitutes
+        // first.
+        for (const char* fallback :
+             {"WenQuanYi Micro Hei Mono", "Noto Sans Mono CJK SC", "WenQuanYi Micro Hei",
+              "Noto Sans CJK SC", "Noto Color Emoji"}) {
+            const QString name = QString::fromLatin1(fallback);
             if (QFontDatabase::hasFamily(name) && !QFont::substitutes(chosen).contains(name))
                 QFont::insertSubstitution(chosen, name);
         }

@@ -1,5 +1,7 @@
 #include "document_output.h"
 
+#include <QCoreApplication>
+
 #include "code_editor.h"
 #include "file_ops.h"
 #include "page_file.h"
@@ -17,6 +19,10 @@ QString Join(const QString& folder, const QString& name) {
     if (folder.endsWith(u'/')) return folder + name;  // the root: no "//" at the front
     return folder + QLatin1Char('/') + name;
 #endif
+}
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("DocumentOutput", text);
 }
 
 }  // namespace
@@ -37,7 +43,7 @@ void DocumentOutput::Save() {
         return;
     }
 
-    fields_.SetFolder(platform_.folderPicker->PickFolder(kFolderPickerCaption));
+    fields_.SetFolder(platform_.folderPicker->PickFolder(Translated(kFolderPickerCaption)));
     const QString chosen = fields_.Folder();
     if (chosen.isEmpty()) return;
     fields_.SetPagePath(Join(chosen, QStringLiteral("index.html")));
@@ -67,7 +73,7 @@ void DocumentOutput::WritePage(const QString& pagePath, const QByteArray& bytes)
 void DocumentOutput::Preview() {
     if (editor_.TextLength() == 0) return;
     if (fields_.PagePath().isEmpty()) {
-        if (!platform_.questionBox->AskYesNo(kSaveBeforePreviewQuestion)) return;
+        if (!platform_.questionBox->AskYesNo(Translated(kSaveBeforePreviewQuestion))) return;
         Save();
     }
     Save();

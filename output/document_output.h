@@ -13,8 +13,12 @@ namespace tarnwick {
 
 class CodeEditor;
 
-inline const QString kFolderPickerCaption = QStringLiteral("请选择文件保存路径");
-inline const QString kSaveBeforePreviewQuestion = QStringLiteral("是否先保存文件再预览?");
+// What the commands say to the user, marked for translation in the context "DocumentOutput" (the
+// English interface translates them where they are shown).
+inline constexpr char kFolderPickerCaption[] =
+    QT_TRANSLATE_NOOP("DocumentOutput", "请选择文件保存路径");
+inline constexpr char kSaveBeforePreviewQuestion[] =
+    QT_TRANSLATE_NOOP("DocumentOutput", "是否先保存文件再预览?");
 
 class DocumentOutput {
   public:

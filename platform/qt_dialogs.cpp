@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <vector>
 
 namespace tarnwick {
 
@@ -21,6 +24,39 @@ bool QtQuestionBox::AskYesNo(const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+namespace {
+
+// Puts `prompt` on a row of its own above everything else of Qt's own file dialog, whose widgets
+// sit on a grid. Without a window manager the title alone would never be seen.
+void AddPromptAbove(QFileDialog& dialog, const QString& prompt) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) return;
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rowSpan, columnSpan;
+    };
+    std::vector<Placed> placed;
+    const int columns = grid->columnCount();
+    while (grid->count() > 0) {
+        Placed p{};
+        grid->getItemPosition(0, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+        p.item = grid->takeAt(0);
+        placed.push_back(p);
+    }
+    auto* label = new QLabel(prompt, &dialog);
+    label->setObjectName(QStringLiteral("promptLabel"));
+    label->setWordWrap(true);
+    grid->addWidget(label, 0, 0, 1, columns);
+    for (const Placed& p : placed)
+        grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
+    // The folder views are named by the prompt for a screen reader.
+    for (const char* view : {"listView", "treeView"})
+        if (auto* w = dialog.findChild<QWidget*>(QLatin1String(view))) w->setAccessibleName(prompt);
+    dialog.setAccessibleDescription(prompt);
+}
+
+}  // namespace
+
 QString QtFolderPicker::PickFolder(const QString& caption) {
     QFileDialog dialog(parent_, caption, QDir::homePath());
     dialog.setFileMode(QFileDialog::Directory);
@@ -29,6 +65,7 @@ QString QtFolderPicker::PickFolder(const QString& caption) {
     // Only Qt's own dialog lets these go; the names are those of its widgets.
     for (const char* name : {"newFolderButton", "fileNameLabel", "fileNameEdit"})
         if (QWidget* w = dialog.findChild<QWidget*>(name)) w->hide();
+    AddPromptAbove(dialog, caption);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QImage>
 #include <QKeyEvent>
 
 #include "editor_test_support.h"
@@ -243,6 +244,28 @@ TEST_F(CodeEditorTest, StartsEmptyWithTheEditorSettings) {
     EXPECT_EQ(editor.wrapMode(), QsciScintilla::WrapWord);
     EXPECT_EQ(editor.eolMode(), QsciScintilla::EolWindows);
     EXPECT_NE(dynamic_cast<MultiSchemeLexer*>(editor.lexer()), nullptr);
+}
+
+// Pixels of strong colour: a colour emoji has many, text in the editor's colours has none.
+int ColourfulPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor c = image.pixelColor(x, y); c.hsvSaturation() > 120 && c.value() > 80)
+                ++count;
+    return count;
+}
+
+// An emoji typed into the editor is drawn from the colour emoji font, not as an empty box.
+TEST_F(CodeEditorTest, DrawsEmojiInColour) {
+    editor.setLexer(nullptr);  // plain black text, so that only the emoji brings colour
+    editor.setMarginWidth(0, 0);
+    editor.resize(200, 60);
+    Load(u"<h3>🏠 首页</h3>"_qs);
+    editor.show();
+    QCoreApplication::processEvents();
+    const QImage shot = editor.viewport()->grab().toImage();
+    EXPECT_GT(ColourfulPixels(shot), 20) << "no colour emoji font in the fallback";
 }
 
 TEST_F(CodeEditorTest, GutterGrowsWithTheLineCount) {

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTranslator>
 
 #include "errors.h"
 #include "qt_dialogs.h"
@@ -57,6 +60,20 @@ TEST(QtFolderPicker, ShowsFoldersOnlyWithoutNewFolderButton) {
             ASSERT_NE(w, nullptr) << name;
             EXPECT_FALSE(w->isVisible()) << name;
         }
+        // The prompt is shown in the dialog itself, above the folders, not only as its title.
+        auto* prompt = dialog->findChild<QLabel*>("promptLabel");
+        QWidget* folders = nullptr;  // the list or the detail view, whichever is shown
+        for (const char* view : {"listView", "treeView"})
+            if (auto* w = dialog->findChild<QWidget*>(view); w && w->isVisible()) folders = w;
+        ASSERT_NE(prompt, nullptr);
+        ASSERT_NE(folders, nullptr);
+        EXPECT_TRUE(prompt->isVisible());
+        EXPECT_EQ(prompt->text(), "请选择文件保存路径");
+        const QRect promptArea(prompt->mapTo(dialog, QPoint()), prompt->size());
+        const QRect folderArea(folders->mapTo(dialog, QPoint()), folders->size());
+        EXPECT_LE(promptArea.bottom(), folderArea.top());
+        EXPECT_GE(promptArea.width(), prompt->sizeHint().width() / 2) << "the prompt is squeezed";
+        EXPECT_EQ(folders->accessibleName(), "请选择文件保存路径");
         dialog->setDirectory(project);
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Choose button
     });
@@ -64,6 +81,51 @@ TEST(QtFolderPicker, ShowsFoldersOnlyWithoutNewFolderButton) {
 
     WhenModalShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     EXPECT_EQ(picker.PickFolder("请选择文件保存路径"), QString());
+}
+
+// Qt's own Chinese catalogue, installed for one test.
+class ChineseQt : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TestApp();
+        ASSERT_TRUE(qt_.load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            << "qt6-translations-l10n is missing; run scripts/install-deps";
+        QCoreApplication::installTranslator(&qt_);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&qt_); }
+    QTranslator qt_;
+};
+
+// With Qt's catalogue for the locale installed, the boxes and the picker speak Chinese: nothing of
+// ours names their standard buttons or labels.
+TEST_F(ChineseQt, BoxesAndPickerSpeakTheLocale) {
+    WhenModalShown<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), "是(&Y)");
+        EXPECT_EQ(box->button(QMessageBox::No)->text(), "否(&N)");
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(QtQuestionBox().AskYesNo("是否先保存文件再预览?"));
+
+    QWidget owner;
+    WhenModalShown<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->button(QMessageBox::Ok)->text(), "确定");
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtErrorBox(&owner).ShowError("Cannot create file \"x\".");
+
+    WhenModalShown<QFileDialog>([](QFileDialog* dialog) {
+        auto* lookIn = dialog->findChild<QLabel*>("lookInLabel");
+        ASSERT_NE(lookIn, nullptr);
+        EXPECT_EQ(lookIn->text(), "查找范围：");
+        QStringList buttons;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->isVisible()) buttons << b->text();
+        EXPECT_TRUE(buttons.contains("选择(&C)")) << buttons.join(", ").toStdString();
+        EXPECT_TRUE(buttons.contains("取消")) << buttons.join(", ").toStdString();
+        dialog->reject();
+    });
+    EXPECT_EQ(QtFolderPicker(&owner).PickFolder("请选择文件保存路径"), QString());
 }
 
 TEST(QtPreviewLauncher, PassesThePagePathAsOneArgumentWithoutAShell) {

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <ostream>
 
