@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDir>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <stdexcept>
@@ -17,9 +21,11 @@
 #include "error_guard.h"
 #include "hidden_save_fields.h"
 #include "insert_snippet.h"
+#include "live_preview.h"
 #include "palette.h"
 #include "program_files.h"
 #include "property_page.h"
+#include "recent_projects.h"
 #include "registry.h"
 
 namespace tarnwick {
@@ -39,11 +45,29 @@ struct ToolsMenuRow {
     void (DocumentOutput::*command)();
 };
 
+// The recent-projects submenu stands after the last row marked `thenRecent`.
 constexpr ToolsMenuRow kToolsMenu[] = {
-    {"N1", u"预览效果", &DocumentOutput::Preview}, {"N2", u"保存文件", &DocumentOutput::Save},
-    {"N3", u"复制代码", &DocumentOutput::Copy},    {"N4", u"清空内容", &DocumentOutput::Clear},
+    {"N1", u"预览效果", &DocumentOutput::Preview},
+    {"N6", u"实时预览", &DocumentOutput::OpenLivePreview},
+    {"N2", u"保存文件", &DocumentOutput::Save},
+    {"N7", u"打开项目…", &DocumentOutput::OpenProject},
+    {"N3", u"复制代码", &DocumentOutput::Copy},
+    {"N4", u"清空内容", &DocumentOutput::Clear},
     {"N5", u"关于软件", &DocumentOutput::About},
 };
+constexpr std::string_view kRecentAfter = "N7";
+
+// The framework files: beside the program, or where it is installed (program_files.h).
+QString ToolsHtmlDir() {
+    return ProgramFiles().ToolsHtmlDir();
+}
+
+// The one local file or folder a drag carries, or nothing.
+QString DroppedPath(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
+    const QUrl url = mime->urls().first();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
 
 constexpr int kPaletteIconSide = 24;
 constexpr int kCategoryIconSide = 20;
@@ -78,6 +102,10 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     createEditor();
     createToolsMenu();
     saveFields_ = std::make_unique<HiddenSaveFields>(central);
+    createLivePreview();
+    setAcceptDrops(true);
+    installEventFilter(this);
+    editor_->viewport()->installEventFilter(this);
 
     auto* rows = new QVBoxLayout(central);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -203,14 +231,73 @@ void TForm1::createToolsMenu() {
     for (const ToolsMenuRow& row : kToolsMenu) {
         QAction* item = toolsMenu_->addAction(Q(row.caption));
         item->setObjectName(Q(row.control));
-        OnClick(item, [this, command = row.command] {
-            // DocumentOutput keeps no state of its own, so one is made per choice. The framework
-            // files lie beside the program or where it is installed (program_files.h).
-            DocumentOutput output(*editor_, *saveFields_, platform_, ProgramFiles().ToolsHtmlDir());
-            (output.*command)();
-        });
+        // DocumentOutput keeps no state but the session's, so one is made per choice.
+        OnClick(item, [this, command = row.command] { (Output().*command)(); });
+        if (row.control == kRecentAfter) createRecentMenu();
     }
     toolsButton_->setMenu(toolsMenu_);
+}
+
+void TForm1::createRecentMenu() {
+    recentMenu_ = toolsMenu_->addMenu(QStringLiteral("最近的项目"));
+    recentMenu_->setObjectName(QStringLiteral("N8"));
+    recentMenu_->menuAction()->setObjectName(QStringLiteral("N8"));
+    // Filled each time it opens: the list is shared with other runs of the program.
+    connect(recentMenu_, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
+}
+
+void TForm1::FillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList folders = Session().recent ? Session().recent->Folders() : QStringList();
+    for (const QString& folder : folders) {
+        QAction* item = recentMenu_->addAction(QDir::toNativeSeparators(folder));
+        OnClick(item, [this, folder] { Output().OpenRecent(folder); });
+    }
+    if (folders.isEmpty()) recentMenu_->addAction(QStringLiteral("（无）"))->setEnabled(false);
+}
+
+OutputSession& TForm1::Session() {
+    if (!recent_ && platform_.recentStore)
+        recent_ = std::make_unique<RecentProjects>(*platform_.recentStore);
+    session_.recent = recent_.get();
+    session_.live = live_.get();
+    return session_;
+}
+
+DocumentOutput TForm1::Output() {
+    return DocumentOutput(*editor_, *saveFields_, platform_, ToolsHtmlDir(), &Session());
+}
+
+void TForm1::OpenProject(const QString& path) {
+    RunClick([this, path] { Output().OpenProjectAt(path); });
+}
+
+void TForm1::createLivePreview() {
+    live_ = std::make_unique<LivePreview>(*editor_, *saveFields_, ToolsHtmlDir(), [this] {
+        return DocumentOutput::NextSaveKind(*saveFields_, &session_);
+    });
+}
+
+// A folder or an index.html dropped anywhere on the window, the editor included (which would
+// otherwise take the file's address as text).
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (!DroppedPath(drag->mimeData()).isEmpty()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = DroppedPath(drop->mimeData());
+        if (!path.isEmpty()) {
+            drop->acceptProposedAction();
+            // After the drop has ended: the questions and error boxes are modal.
+            QTimer::singleShot(0, this, [this, path] { OpenProject(path); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::OnClick(QAbstractButton* button, std::function<void()> action) {

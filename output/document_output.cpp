@@ -1,11 +1,18 @@
 #include "document_output.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include "code_editor.h"
+#include "errors.h"
 #include "file_ops.h"
+#include "live_preview.h"
 #include "page_file.h"
 #include "program_files.h"
+#include "project_open.h"
+#include "projects.h"
+#include "recent_projects.h"
 
 namespace tarnwick {
 namespace {
@@ -28,18 +35,26 @@ QString Translated(const char* text) {
 }  // namespace
 
 DocumentOutput::DocumentOutput(CodeEditor& editor, SaveFields& fields, const Platform& platform,
-                               QString toolsHtmlDir)
+                               QString toolsHtmlDir, OutputSession* session)
     : editor_(editor),
       fields_(fields),
       platform_(platform),
-      toolsHtmlDir_(std::move(toolsHtmlDir)) {}
+      toolsHtmlDir_(std::move(toolsHtmlDir)),
+      session_(session) {}
+
+SaveKind DocumentOutput::NextSaveKind(const SaveFields& fields, const OutputSession* session) {
+    if (fields.PagePath().isEmpty()) return SaveKind::First;
+    return session && session->nextSaveWithoutBreak ? SaveKind::First : SaveKind::Later;
+}
 
 void DocumentOutput::Save() {
     const QString text = editor_.Text();
     if (text.isEmpty()) return;
 
     if (!fields_.PagePath().isEmpty()) {
-        WritePage(fields_.PagePath(), PageFileBytes(text, SaveKind::Later));
+        WritePage(fields_.PagePath(), PageFileBytes(text, NextSaveKind(fields_, session_)));
+        if (session_) session_->nextSaveWithoutBreak = false;
+        Remember();
         return;
     }
 
@@ -60,6 +75,14 @@ void DocumentOutput::Save() {
     files.CopyFile(toolsHtmlDir_ + QStringLiteral("/js/mobile.js"),
                    html + QStringLiteral("/js/mobile.js"));
     WritePage(fields_.PagePath(), PageFileBytes(text, SaveKind::First));
+    Remember();
+    // The page's files now come from the project folder.
+    if (session_ && session_->live) session_->live->Changed();
+}
+
+void DocumentOutput::Remember() {
+    if (session_ && session_->recent)
+        session_->recent->Add(QFileInfo(fields_.PagePath()).absolutePath());
 }
 
 void DocumentOutput::WritePage(const QString& pagePath, const QByteArray& bytes) {
@@ -94,6 +117,62 @@ void DocumentOutput::Clear() {
 
 void DocumentOutput::About() {
     platform_.urlOpener->Open(AboutUrl());
+}
+
+void DocumentOutput::OpenLivePreview() {
+    if (session_ && session_->live && platform_.liveLauncher)
+        session_->live->Open(*platform_.liveLauncher);
+}
+
+void DocumentOutput::OpenProject() {
+    const QString folder = platform_.folderPicker->PickFolder(kOpenProjectCaption);
+    if (!folder.isEmpty()) OpenProjectAt(folder);
+}
+
+void DocumentOutput::OpenProjectAt(const QString& path) {
+    const ProjectFiles& files = *platform_.projectFiles;
+    const auto fail = [](const QString& text, const QString& path) {
+        throw UserError(text.arg(QDir::toNativeSeparators(path)).toStdU16String());
+    };
+    QString folder = path, page;
+    if (files.IsFolder(path)) {
+        page = Join(folder, QStringLiteral("index.html"));
+    } else if (QFileInfo(path).fileName() == QLatin1String("index.html") && files.IsFile(path)) {
+        page = path;
+        folder = QFileInfo(path).path();
+    } else {
+        fail(files.IsFile(path) ? kNotAProjectText : kUnreadableFolderText, path);
+    }
+    if (!files.CanReadFolder(folder)) fail(kUnreadableFolderText, folder);
+    if (!files.IsFile(page)) fail(kNoPageText, folder);
+    if (files.FileSize(page) > kMaxPageBytes) fail(kTooLargeText, page);
+    const QByteArray bytes = files.ReadFile(page);
+    if (bytes.size() > kMaxPageBytes) fail(kTooLargeText, page);  // it grew meanwhile
+    const ReopenedPage read = ReadPage(bytes, page);
+
+    QuestionBox& ask = *platform_.questionBox;
+    if (read.form == ReopenedPage::Other && !ask.AskYesNo(kForeignPageQuestion)) return;
+    if (editor_.TextLength() > 0 && !ask.AskYesNo(kReplaceTextQuestion)) return;
+
+    editor_.Clear();
+    if (!read.body.isEmpty()) editor_.SetSelText(read.body);
+    editor_.SetSelStart(0);
+    editor_.SetSelLength(0);
+    fields_.SetPagePath(page);
+    fields_.SetFolder(Join(folder, QStringLiteral("html")));
+    if (session_) {
+        session_->nextSaveWithoutBreak = read.form == ReopenedPage::SavedWithoutBreak;
+        if (session_->recent) session_->recent->Add(QFileInfo(folder).absoluteFilePath());
+        if (session_->live) session_->live->Changed();
+    }
+}
+
+void DocumentOutput::OpenRecent(const QString& folder) {
+    if (!platform_.projectFiles->IsFolder(folder)) {
+        if (session_ && session_->recent) session_->recent->Remove(folder);
+        throw UserError(kRecentGoneText.arg(QDir::toNativeSeparators(folder)).toStdU16String());
+    }
+    OpenProjectAt(folder);
 }
 
 QUrl DocumentOutput::AboutUrl() {
