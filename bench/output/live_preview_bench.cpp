@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -159,6 +160,63 @@ void BM_InsertionToPreviewFrame(benchmark::State& state) {
     state.counters["framework_ms"] = Median(framework);
 }
 
+// One typed character through the editor's key handling, then the events it caused (the
+// repaint, and a live preview's refresh when one falls due), taken back untimed afterwards.
+double TypeSeconds(CodeEditor& editor) {
+    const long before = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    const auto t0 = Clock::now();
+    QApplication::sendEvent(&editor, &key);
+    QCoreApplication::processEvents();
+    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+    if (editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) != before + 1) std::abort();
+    editor.SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
+    editor.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    return s;
+}
+
+// Typing at the end of a 100,000-line document over typing at its start, with a live preview
+// following the editor (1) and, in the same rounds, in an editor without one (0). Each key is
+// timed with the events it causes, the editor's repaint included.
+void BM_TypeEndOverStartWithLivePreview(benchmark::State& state) {
+    Following& live = PreviewWith(100000);
+    static CodeEditor* plain = [] {
+        auto* e = new CodeEditor;
+        e->SetSelText(MarkupDocument(100000));
+        e->resize(559, 407);
+        e->show();
+        return e;
+    }();
+    CodeEditor* editors[2] = {plain, &live.editor};
+    double start[2] = {}, end[2] = {};
+    std::vector<double> startKeys[2], endKeys[2];
+    for (auto _ : state) {
+        const double liveEndBefore = end[1];
+        for (int which : {1, 0}) {
+            CodeEditor& e = *editors[which];
+            for (bool atEnd : {false, true}) {
+                e.SetSelStart(atEnd ? e.TextLength() : 0);
+                TypeSeconds(e);  // moving there is not typing
+                for (int i = 0; i < 25; ++i) {
+                    const double s = TypeSeconds(e);
+                    (atEnd ? end : start)[which] += s;
+                    (atEnd ? endKeys : startKeys)[which].push_back(s * 1e6);
+                }
+            }
+        }
+        state.SetIterationTime((end[1] - liveEndBefore) / 25);
+    }
+    state.counters["end_over_start_live"] = end[1] / start[1];
+    state.counters["end_over_start_plain"] = end[0] / start[0];
+    for (int which : {0, 1}) {
+        const std::string name = which ? "_live" : "_plain";
+        state.counters["start_key_us" + name] = Median(startKeys[which]);
+        state.counters["end_key_us" + name] = Median(endKeys[which]);
+        state.counters["end_key_p90_us" + name] = Quantile(endKeys[which], 0.9);
+    }
+    state.counters["refreshes"] = double(live.shownSerial);
+}
+
 BENCHMARK(BM_InsertionToPreviewFrame)
     ->ArgName("lines")
     ->Arg(1000)
@@ -166,6 +224,10 @@ BENCHMARK(BM_InsertionToPreviewFrame)
     ->Iterations(15)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeEndOverStartWithLivePreview)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarnwick
