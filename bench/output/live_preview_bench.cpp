@@ -58,7 +58,8 @@ const char* const kMarkup[] = {
     "        <h1>标题</h1>",
     "    </div>",
     "<!-- 按钮 -->",
-    "    <a href=\"#\" data-role=\"button\" data-iconpos=\"Left\" data-icon=\"Left arrow\">按钮</a>",
+    "    <a href=\"#\" data-role=\"button\" data-iconpos=\"Left\" data-icon=\"Left "
+    "arrow\">按钮</a>",
     "        <ul data-role=\"listview\" data-inset=\"true\" data-filter=\"true\">",
     "            <li data-role=\"list-divider\">分类</li>",
     "            <li><a href=\"#\">列表项</a></li>",
