@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "errors.h"
+#include "program_files.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -141,7 +142,7 @@ QtPreviewLauncher::QtPreviewLauncher(QString program) : program_(std::move(progr
 QtPreviewLauncher::~QtPreviewLauncher() = default;
 
 QString QtPreviewLauncher::DefaultProgram() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/tarnwick-preview");
+    return ProgramFiles().PreviewProgram();
 }
 
 void QtPreviewLauncher::Launch(const QString& pagePath) {

@@ -22,7 +22,7 @@ class QtPreviewLauncher : public PreviewLauncher {
 
     explicit QtPreviewLauncher(QString program);
     ~QtPreviewLauncher() override;
-    // The preview program beside the running one.
+    // The preview program beside the running one, else at its installed place (program_files.h).
     static QString DefaultProgram();
 
     // Throws UserError when the program cannot be started.
