@@ -29,6 +29,32 @@ constexpr int kAllButText = Sci::SC_MOD_CHANGESTYLE | Sci::SC_MOD_CHANGEFOLD |
 constexpr int kBeforeText = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE;
 constexpr int kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 
+// The editor takes the UTF-8 of a noncharacter (U+FDD0 to U+FDEF, and the last two code points
+// of every plane, U+FFFE and U+FFFF among them) for invalid bytes, each counting as a UTF-16 unit
+// of its own, which would put every later index off: they are stored as U+FFFD, the replacement
+// character.
+QString WithoutNoncharacters(const QString& text) {
+    auto nonCharacterAt = [&text](qsizetype i) -> qsizetype {  // its length in units, or 0
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            return QChar::isNonCharacter(QChar::surrogateToUcs4(c, text[i + 1])) ? 2 : 0;
+        return QChar::isNonCharacter(c.unicode()) ? 1 : 0;
+    };
+    qsizetype i = 0;
+    while (i < text.size() && nonCharacterAt(i) == 0) ++i;
+    if (i == text.size()) return text;
+    QString out = text.left(i);
+    while (i < text.size()) {
+        if (const qsizetype n = nonCharacterAt(i)) {
+            out += QChar(QChar::ReplacementCharacter);
+            i += n;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
 // Lone CR and lone LF become CR LF; CR LF stays.
 QString WithCrLf(const QString& text) {
     bool regular = true;
@@ -214,8 +240,17 @@ int CodeEditor::TextLength() const {
 }
 
 void CodeEditor::SetSelText(const QString& text) {
-    const QByteArray bytes = WithCrLf(text).toUtf8();
-    SendScintilla(SCI_REPLACESEL, 0UL, bytes.constData());
+    const QByteArray bytes = WithoutNoncharacters(WithCrLf(text)).toUtf8();
+    if (!bytes.contains('\0')) {
+        SendScintilla(SCI_REPLACESEL, 0UL, bytes.constData());
+    } else {
+        // The replacement is read as a C string and would end at a NUL character: remove the
+        // selection, then add the text with its length, as one undo step.
+        UndoStep step(*this);
+        SendScintilla(SCI_REPLACESEL, 0UL, "");
+        SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
+        SendScintilla(SCI_SCROLLCARET);
+    }
     UpdateGutterWidth();
 }
 

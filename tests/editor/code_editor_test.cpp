@@ -165,6 +165,30 @@ TEST_F(CodeEditorTest, LoneLineBreaksFromTheInheritedInterfaceKeepTheIndexModel)
     }
 }
 
+// Found by fuzzing: the editor counts a noncharacter such as U+FFFF as three units, so later
+// indexes were off by two.
+TEST_F(CodeEditorTest, NoncharactersAreStoredAsTheReplacementCharacter) {
+    // U+FFFF, U+FDD8 and U+10FFFE (a surrogate pair).
+    Load(u"a"_qs + QChar(0xFFFF) + u"b"_qs + QChar(0xFDD8) + u"\U0010FFFEc"_qs);
+    EXPECT_EQ(editor.Text(), u"a\uFFFDb\uFFFD\uFFFDc"_qs);
+    EXPECT_EQ(editor.TextLength(), 6);
+    editor.SetSelStart(5);
+    editor.SetSelText(u"X"_qs);
+    EXPECT_EQ(editor.Text(), u"a\uFFFDb\uFFFD\uFFFDXc"_qs);
+}
+
+// Found by fuzzing: the text after a NUL character was lost.
+TEST_F(CodeEditorTest, SetSelTextKeepsNulCharacters) {
+    const QString text = u"a\r\nb"_qs + QChar(0) + u"c\r\nd"_qs;
+    Load(u"[]"_qs);
+    editor.SetSelStart(1);
+    editor.SetSelText(text);
+    EXPECT_EQ(editor.Text(), u"["_qs + text + u"]"_qs);
+    EXPECT_EQ(editor.SelStart(), 1 + text.size());
+    editor.undo();
+    EXPECT_EQ(U8(editor.Text()), "[]");
+}
+
 TEST_F(CodeEditorTest, DeleteLineMovesLaterLinesUp) {
     struct Case {
         const char* name;
