@@ -48,7 +48,7 @@ fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTARNWICK_FUZZ=ON $(CCACHE) >/dev/null
 	cmake --build $(FUZZ_BUILD) -j2 --target $(FUZZ_TARGETS)
-	for t in $(FUZZ_TARGETS); do \
+	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
 	  echo "== $$t, $(FUZZ_SECONDS) s"; \
 	  if $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD)/$$t \
