@@ -112,12 +112,14 @@ struct Following {
     QJsonObject times;
 };
 
+// Built once and never destroyed: widgets must not outlive the application into the program's
+// exit. The preview programs end by themselves when this program's sockets close.
 Following& PreviewWith(int lines) {
-    static std::map<int, std::unique_ptr<Following>> previews;
+    static std::map<int, Following*> previews;
     auto& slot = previews[lines];
     if (!slot) {
         App();
-        slot = std::make_unique<Following>(lines);
+        slot = new Following(lines);
     }
     return *slot;
 }
