@@ -67,8 +67,9 @@ TEST(InterfaceLanguage, LoadsQtsCatalogueAndOursForEnglishOnly) {
             EXPECT_EQ(QCoreApplication::translate("DocumentOutput", "请选择文件保存路径") ==
                           "请选择文件保存路径",
                       !c.own);
-            if (QString(c.locale) == "zh_CN")
+            if (QString(c.locale) == "zh_CN") {
                 EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "是(&Y)");
+            }
         }
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), before);
         EXPECT_EQ(QCoreApplication::translate("DocumentOutput", "请选择文件保存路径"),
