@@ -36,6 +36,10 @@ bool OnlyCrLf(const QString& text) {
 
 }  // namespace
 
+QString OutputText(const char* text) {
+    return QCoreApplication::translate("DocumentOutput", text);
+}
+
 ReopenedPage ReadPage(const QByteArray& bytes, const QString& path) {
     const QByteArray head = kBom + kPageHead.toUtf8();
     const QByteArray tail = kPageTail.toUtf8() + "\r\n";
@@ -52,7 +56,9 @@ ReopenedPage ReadPage(const QByteArray& bytes, const QString& path) {
     const QByteArrayView content =
         bytes.startsWith(kBom) ? QByteArrayView(bytes).sliced(kBom.size()) : QByteArrayView(bytes);
     const std::optional<QString> text = DecodeText(content);
-    if (!text) throw UserError(kNotUtf8Text.arg(QDir::toNativeSeparators(path)).toStdU16String());
+    if (!text)
+        throw UserError(
+            OutputText(kNotUtf8Text).arg(QDir::toNativeSeparators(path)).toStdU16String());
     static const QRegularExpression start(QStringLiteral("<body(\\s[^>]*)?>"),
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression end(QStringLiteral("</body\\s*>"),

@@ -112,12 +112,14 @@ struct Following {
     QJsonObject times;
 };
 
+// Built once and never destroyed: widgets must not outlive the application into the program's
+// exit. The preview programs end by themselves when this program's sockets close.
 Following& PreviewWith(int lines) {
-    static std::map<int, std::unique_ptr<Following>> previews;
+    static std::map<int, Following*> previews;
     auto& slot = previews[lines];
     if (!slot) {
         App();
-        slot = std::make_unique<Following>(lines);
+        slot = new Following(lines);
     }
     return *slot;
 }
@@ -216,6 +218,14 @@ void BM_TypeEndOverStartWithLivePreview(benchmark::State& state) {
         state.counters["end_key_p90_us" + name] = Quantile(endKeys[which], 0.9);
     }
     state.counters["refreshes"] = double(live.shownSerial);
+    // What each refresh costs the editor's thread: reading the text into the page's bytes.
+    std::vector<double> reads;
+    for (int i = 0; i < 5; ++i) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(live.live.PageBytes());
+        reads.push_back(std::chrono::duration<double>(Clock::now() - t0).count() * 1e3);
+    }
+    state.counters["refresh_read_ms"] = Median(reads);
 }
 
 BENCHMARK(BM_InsertionToPreviewFrame)
