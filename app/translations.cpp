@@ -29,6 +29,12 @@ QLocale InterfaceLocale(const QStringList& arguments, const QString& environment
     return found ? QLocale(named) : QLocale::system();
 }
 
+QString TranslatedCaption(const char* context, std::u16string_view caption) {
+    const QByteArray source =
+        QString::fromUtf16(caption.data(), qsizetype(caption.size())).toUtf8();
+    return QCoreApplication::translate(context, source.constData());
+}
+
 bool IsEnglishInterface(const QLocale& locale) {
     return locale.language() == QLocale::English;
 }
