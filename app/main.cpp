@@ -1,9 +1,13 @@
 // Start-up: the application title, the main window Form1 and the message loop. Closing the window
-// ends the program at once.
+// ends the program at once. `tarnwick FOLDER` opens that project folder (or the folder of an
+// index.html) at start.
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 
 #include "main_window.h"
 #include "qt_dialogs.h"
+#include "qt_projects.h"
 #include "qt_shell.h"
 #include "real_file_ops.h"
 #include "translations.h"
@@ -31,7 +35,19 @@ int main(int argc, char** argv) {
     platform.previewLauncher = &previewLauncher;
     platform.urlOpener = &urlOpener;
     platform.clipboard = &clipboard;
+    tarnwick::RealProjectFiles projectFiles;
+    tarnwick::QtRecentStore recentStore;
+    tarnwick::QtLivePreviewLauncher liveLauncher(tarnwick::QtPreviewLauncher::DefaultProgram());
+    platform.projectFiles = &projectFiles;
+    platform.recentStore = &recentStore;
+    platform.liveLauncher = &liveLauncher;
 
     form1.show();
+    // tarnwick FOLDER: that project, opened once the window shows.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 2) {
+        const QString path = QFileInfo(args.at(1)).absoluteFilePath();
+        QTimer::singleShot(0, &form1, [&form1, path] { form1.OpenProject(path); });
+    }
     return app.exec();
 }

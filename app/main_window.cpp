@@ -3,11 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDir>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <stdexcept>
@@ -19,8 +23,10 @@
 #include "error_guard.h"
 #include "hidden_save_fields.h"
 #include "insert_snippet.h"
+#include "live_preview.h"
 #include "palette.h"
 #include "property_page.h"
+#include "recent_projects.h"
 #include "registry.h"
 #include "translations.h"
 
@@ -38,13 +44,29 @@ struct ToolsMenuRow {
     void (DocumentOutput::*command)();
 };
 
+// The recent-projects submenu stands after the last row marked `thenRecent`.
 constexpr ToolsMenuRow kToolsMenu[] = {
     {"N1", TARNWICK_TRANSLATE_NOOP("TForm1", "预览效果"), &DocumentOutput::Preview},
+    {"N6", TARNWICK_TRANSLATE_NOOP("TForm1", "实时预览"), &DocumentOutput::OpenLivePreview},
     {"N2", TARNWICK_TRANSLATE_NOOP("TForm1", "保存文件"), &DocumentOutput::Save},
+    {"N7", TARNWICK_TRANSLATE_NOOP("TForm1", "打开项目…"), &DocumentOutput::OpenProject},
     {"N3", TARNWICK_TRANSLATE_NOOP("TForm1", "复制代码"), &DocumentOutput::Copy},
     {"N4", TARNWICK_TRANSLATE_NOOP("TForm1", "清空内容"), &DocumentOutput::Clear},
     {"N5", TARNWICK_TRANSLATE_NOOP("TForm1", "关于软件"), &DocumentOutput::About},
 };
+constexpr std::string_view kRecentAfter = "N7";
+
+// The framework files lie in tools/html beside the program.
+QString ToolsHtmlDir() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tools/html");
+}
+
+// The one local file or folder a drag carries, or nothing.
+QString DroppedPath(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1) return {};
+    const QUrl url = mime->urls().first();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
 
 // The window's own texts, marked in the context "TForm1".
 QString Tr(const char* text) {
@@ -122,6 +144,10 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     createEditor();
     createToolsMenu();
     saveFields_ = std::make_unique<HiddenSaveFields>(central);
+    createLivePreview();
+    setAcceptDrops(true);
+    installEventFilter(this);
+    editor_->viewport()->installEventFilter(this);
 
     auto* rows = new QVBoxLayout(central);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -256,17 +282,75 @@ void TForm1::createToolsMenu() {
         // A menu closes before its item's command runs, also when a screen reader triggers the
         // item without the menu's own click handling.
         connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
-        OnClick(item, [this, command = row.command] {
-            // DocumentOutput keeps no state of its own, so one is made per choice. The framework
-            // files lie in tools/html beside the program.
-            DocumentOutput output(
-                *editor_, *saveFields_, platform_,
-                QCoreApplication::applicationDirPath() + QStringLiteral("/tools/html"));
-            (output.*command)();
-        });
+        // DocumentOutput keeps no state but the session's, so one is made per choice.
+        OnClick(item, [this, command = row.command] { (Output().*command)(); });
+        if (row.control == kRecentAfter) createRecentMenu();
     }
     new MenuUnderButtonEnd(toolsMenu_, toolsButton_);
     toolsButton_->setMenu(toolsMenu_);
+}
+
+void TForm1::createRecentMenu() {
+    recentMenu_ = toolsMenu_->addMenu(Tr("最近的项目"));
+    recentMenu_->setObjectName(QStringLiteral("N8"));
+    recentMenu_->menuAction()->setObjectName(QStringLiteral("N8"));
+    // Filled each time it opens: the list is shared with other runs of the program.
+    connect(recentMenu_, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
+}
+
+void TForm1::FillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList folders = Session().recent ? Session().recent->Folders() : QStringList();
+    for (const QString& folder : folders) {
+        QAction* item = recentMenu_->addAction(QDir::toNativeSeparators(folder));
+        connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
+        OnClick(item, [this, folder] { Output().OpenRecent(folder); });
+    }
+    if (folders.isEmpty()) recentMenu_->addAction(Tr("（无）"))->setEnabled(false);
+}
+
+OutputSession& TForm1::Session() {
+    if (!recent_ && platform_.recentStore)
+        recent_ = std::make_unique<RecentProjects>(*platform_.recentStore);
+    session_.recent = recent_.get();
+    session_.live = live_.get();
+    return session_;
+}
+
+DocumentOutput TForm1::Output() {
+    return DocumentOutput(*editor_, *saveFields_, platform_, ToolsHtmlDir(), &Session());
+}
+
+void TForm1::OpenProject(const QString& path) {
+    RunClick([this, path] { Output().OpenProjectAt(path); });
+}
+
+void TForm1::createLivePreview() {
+    live_ = std::make_unique<LivePreview>(*editor_, *saveFields_, ToolsHtmlDir(), [this] {
+        return DocumentOutput::NextSaveKind(*saveFields_, &session_);
+    });
+}
+
+// A folder or an index.html dropped anywhere on the window, the editor included (which would
+// otherwise take the file's address as text).
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (!DroppedPath(drag->mimeData()).isEmpty()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = DroppedPath(drop->mimeData());
+        if (!path.isEmpty()) {
+            drop->acceptProposedAction();
+            // After the drop has ended: the questions and error boxes are modal.
+            QTimer::singleShot(0, this, [this, path] { OpenProject(path); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::OnClick(QAbstractButton* button, std::function<void()> action) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "document_output.h"
 #include "platform.h"
 
 class QAbstractButton;
@@ -23,6 +24,8 @@ namespace tarnwick {
 
 class CodeEditor;
 class HiddenSaveFields;
+class LivePreview;
+class RecentProjects;
 class PropertyPage;
 class TopPanel;
 
@@ -52,12 +55,28 @@ class TForm1 : public QMainWindow {
     // The property page widget, built on first use.
     PropertyPage& PropertyPageAt(int index);
 
+    // Opens a project folder, or the folder of its index.html (the command line, a drop), inside
+    // the guard like a click.
+    void OpenProject(const QString& path);
+
+    LivePreview& Live() { return *live_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void createTopPanel();
     void createPalette();
     void createPropertyPanel();
     void createEditor();
     void createToolsMenu();
+    void createRecentMenu();
+    void createLivePreview();
+    void FillRecentMenu();
+
+    // The tools menu's commands over this window's editor, save fields and session.
+    DocumentOutput Output();
+    OutputSession& Session();
 
     // The one way a control acts: `action` runs on each click (or menu choice), inside the guard.
     void OnClick(QAbstractButton* button, std::function<void()> action);
@@ -83,6 +102,10 @@ class TForm1 : public QMainWindow {
     CodeEditor* editor_ = nullptr;
     // The save state of the tools menu's save and preview commands.
     std::unique_ptr<HiddenSaveFields> saveFields_;
+    QMenu* recentMenu_ = nullptr;
+    std::unique_ptr<LivePreview> live_;
+    std::unique_ptr<RecentProjects> recent_;  // once the platform has a store
+    OutputSession session_;
 };
 
 }  // namespace tarnwick

@@ -6,12 +6,25 @@
 #include <QString>
 #include <QUrl>
 
+#include "page_file.h"
 #include "platform.h"
 #include "save_fields.h"
 
 namespace tarnwick {
 
 class CodeEditor;
+class LivePreview;
+class RecentProjects;
+
+// What the tools menu keeps from one command to the next besides the save fields. Owned by the
+// window; every member may be missing (tests, tools without a window).
+struct OutputSession {
+    LivePreview* live = nullptr;
+    RecentProjects* recent = nullptr;
+    // The reopened page had no line break before "</body>" (a first save's form): its next save
+    // writes that form again, so that saving without a change gives the same page.
+    bool nextSaveWithoutBreak = false;
+};
 
 // What the commands say to the user, marked for translation in the context "DocumentOutput" (the
 // English interface translates them where they are shown).
@@ -28,7 +41,7 @@ class DocumentOutput {
     // `toolsHtmlDir` holds css/ and js/ with the framework files copied into each new project.
     // The editor, the fields and the platform's objects must outlive this object.
     DocumentOutput(CodeEditor& editor, SaveFields& fields, const Platform& platform,
-                   QString toolsHtmlDir);
+                   QString toolsHtmlDir, OutputSession* session = nullptr);
 
     // Writes the editor text as index.html. The first save of a run asks for a folder and builds
     // the project there; later saves back the page up to index.html.bak first. An empty editor
@@ -42,15 +55,33 @@ class DocumentOutput {
     void Clear();
     void About();
 
+    // Opens the live preview window, or raises the one that is open.
+    void OpenLivePreview();
+    // Asks for a project folder and opens it.
+    void OpenProject();
+    // Opens the project folder `path`, or the folder of `path` when it is its index.html: the
+    // page's body into the editor, the folder as the save target. A page not in the saved form is
+    // opened after a question; so is any page over a non-empty editor. Errors leave the editor
+    // and the save target as they were.
+    void OpenProjectAt(const QString& path);
+    // A folder of the recent-projects list: opened, or dropped from the list when it is gone.
+    void OpenRecent(const QString& folder);
+
+    // How the next save writes the page.
+    static SaveKind NextSaveKind(const SaveFields& fields, const OutputSession* session);
+
     static QUrl AboutUrl();
 
   private:
     void WritePage(const QString& pagePath, const QByteArray& bytes);
+    // The saved project first in the recent-projects list.
+    void Remember();
 
     CodeEditor& editor_;
     SaveFields& fields_;
     const Platform& platform_;
     QString toolsHtmlDir_;
+    OutputSession* session_;
 };
 
 }  // namespace tarnwick

@@ -7,7 +7,10 @@
 
 namespace tarnwick {
 
-class FileOps;  // file_ops.h
+class FileOps;              // file_ops.h
+class ProjectFiles;         // projects.h
+class RecentStore;          // projects.h
+class LivePreviewLauncher;  // projects.h
 
 struct Platform {
     ErrorBox* errorBox = nullptr;
@@ -17,6 +20,9 @@ struct Platform {
     PreviewLauncher* previewLauncher = nullptr;
     UrlOpener* urlOpener = nullptr;
     Clipboard* clipboard = nullptr;
+    ProjectFiles* projectFiles = nullptr;
+    RecentStore* recentStore = nullptr;
+    LivePreviewLauncher* liveLauncher = nullptr;
 };
 
 }  // namespace tarnwick

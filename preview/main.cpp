@@ -1,23 +1,41 @@
 // tarnwick-preview PAGE: shows one saved page in a window of 513 x 600 at (20, 20), without menu,
 // address, tool or status bar. The main window starts one of these per preview, detached.
+// tarnwick-preview --live SERVER: the live preview, showing what the editor at SERVER sends; the
+// editor hands it its token in the environment. It ends when the editor goes away.
 #include <QApplication>
 #include <cstdio>
 
+#include "live_protocol.h"
+#include "live_window.h"
 #include "preview_window.h"
+#include "project_scheme.h"
 #include "webengine_env.h"
 
 int main(int argc, char* argv[]) {
     tarnwick::PrepareWebEngineEnvironment();
+    tarnwick::RegisterProjectScheme();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarnwick-preview"));
 
     const QStringList args = QApplication::arguments();
+    using tarnwick::PreviewWindow;
+    if (args.size() == 3 && args.at(1) == QLatin1String("--live")) {
+        const QByteArray token = qgetenv(tarnwick::live::kTokenVariable);
+        qunsetenv(tarnwick::live::kTokenVariable);
+        tarnwick::LivePreviewWindow window(args.at(2), token);
+        window.RecordTimings(qEnvironmentVariableIsSet("TARNWICK_PREVIEW_TIMINGS"));
+        QObject::connect(&window, &tarnwick::LivePreviewWindow::EditorGone, &app,
+                         &QApplication::quit, Qt::QueuedConnection);
+        window.resize(PreviewWindow::kWidth, PreviewWindow::kHeight);
+        window.move(PreviewWindow::kLeft, PreviewWindow::kTop);
+        window.show();
+        return app.exec();
+    }
     if (args.size() != 2) {
-        std::fputs("usage: tarnwick-preview PAGE\n", stderr);
+        std::fputs("usage: tarnwick-preview PAGE\n       tarnwick-preview --live SERVER\n", stderr);
         return 2;
     }
-    using tarnwick::PreviewWindow;
     PreviewWindow window(args.at(1));
     window.resize(PreviewWindow::kWidth, PreviewWindow::kHeight);
     window.move(PreviewWindow::kLeft, PreviewWindow::kTop);

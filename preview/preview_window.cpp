@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 #include <QWebEnginePage>
 
 namespace tarnwick {
@@ -16,7 +15,9 @@ QByteArray ReadAll(const QString& path) {
 }  // namespace
 
 PreviewWindow::PreviewWindow(const QString& pagePath, QWidget* parent)
-    : QWebEngineView(parent), path_(QFileInfo(pagePath).absoluteFilePath()) {
+    : QWebEngineView(parent), path_(QFileInfo(pagePath).absoluteFilePath()), handler_(this) {
+    handler_.SetRoot(QFileInfo(path_).absolutePath());
+    ConfinePage(*page(), handler_);
     setWindowTitle(QFileInfo(path_).fileName());
     connect(this, &QWebEngineView::titleChanged, this, [this](const QString& title) {
         if (!title.isEmpty()) setWindowTitle(title);
@@ -33,7 +34,7 @@ PreviewWindow::PreviewWindow(const QString& pagePath, QWidget* parent)
     Watch();
 
     shownContent_ = ReadAll(path_);
-    load(QUrl::fromLocalFile(path_));
+    load(ProjectUrl(QFileInfo(path_).fileName()));
 }
 
 void PreviewWindow::Watch() {

@@ -1,4 +1,5 @@
 // The preview window: one saved page in a bare web view, reloaded whenever the page file changes.
+// The page sees its own folder and nothing outside it.
 #pragma once
 
 #include <QByteArray>
@@ -6,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 #include <QWebEngineView>
+
+#include "project_scheme.h"
 
 namespace tarnwick {
 
@@ -26,6 +29,7 @@ class PreviewWindow : public QWebEngineView {
     void ReloadIfChanged();
 
     QString path_;
+    ProjectSchemeHandler handler_;
     QByteArray shownContent_;  // the page file as last loaded
     QFileSystemWatcher watcher_;
     QTimer settle_;  // a save touches the folder several times: reload once it is done

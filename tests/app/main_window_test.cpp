@@ -94,14 +94,16 @@ TEST_F(Form1Test, TopPanelHoldsCategoryToolsAndPaletteButtonsAsDesigned) {
     ASSERT_NE(tools->menu(), nullptr);
     EXPECT_EQ(tools->menu()->objectName(), QStringLiteral("PopupMenu1"));
     const QList<QAction*> items = tools->menu()->actions();
-    const std::u16string_view captions[] = {u"预览效果", u"保存文件", u"复制代码", u"清空内容",
-                                            u"关于软件"};
-    ASSERT_EQ(items.size(), 5);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(items[i]->objectName(), QStringLiteral("N%1").arg(i + 1));
-        EXPECT_EQ(items[i]->text(), Q(captions[i]));
+    const std::pair<const char*, std::u16string_view> menu[] = {
+        {"N1", u"预览效果"},   {"N6", u"实时预览"}, {"N2", u"保存文件"}, {"N7", u"打开项目…"},
+        {"N8", u"最近的项目"}, {"N3", u"复制代码"}, {"N4", u"清空内容"}, {"N5", u"关于软件"}};
+    ASSERT_EQ(items.size(), int(std::size(menu)));
+    for (int i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(menu[i].first));
+        EXPECT_EQ(items[i]->text(), Q(menu[i].second));
         EXPECT_TRUE(items[i]->shortcut().isEmpty());
     }
+    EXPECT_NE(items[4]->menu(), nullptr) << "the recent projects are a submenu";
 
     for (const golden::PaletteRow& row : golden::kPalette) {
         SCOPED_TRACE(row.control);

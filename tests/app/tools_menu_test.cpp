@@ -7,11 +7,18 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 
 #include "code_editor.h"
+#include "errors.h"
 #include "fake_platform.h"
+#include "fake_projects.h"
 #include "main_window.h"
+#include "page_file.h"
+#include "project_open.h"
+#include "qt_projects.h"
 #include "qt_test_app.h"
 #include "real_file_ops.h"
 #include "test_files.h"
@@ -80,6 +87,49 @@ TEST_F(ToolsMenuTest, EachItemRunsItsCommand) {
     Choose("N2");
     EXPECT_TRUE(fakes_.folderPicker.captions.isEmpty()) << "an empty editor was saved";
     EXPECT_TRUE(fakes_.errorBox.shown.isEmpty());
+}
+
+// "打开项目…", a folder or index.html dropped on the editor, and the recent-projects submenu.
+TEST_F(ToolsMenuTest, OpensProjectsFromTheMenuADropAndTheRecentList) {
+    RealProjectFiles reader;
+    FakeRecentStore store;
+    platform_.projectFiles = &reader;
+    platform_.recentStore = &store;
+    const QString first = dir_.filePath("first"), second = dir_.filePath("second");
+    PutFile(first + "/index.html", PageFileBytes("<p>一</p>", SaveKind::Later));
+    PutFile(second + "/index.html", PageFileBytes("<p>二</p>", SaveKind::Later));
+
+    fakes_.folderPicker.answer = first;
+    Choose("N7");
+    EXPECT_EQ(form_.Editor().Text(), "<p>一</p>");
+    EXPECT_EQ(Field("sEdit3"), first + "/index.html");
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(second + "/index.html")});
+    QWidget* target = form_.Editor().viewport();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fakes_.questionBox.asked.size(), 1) << "replacing the text was not asked";
+    EXPECT_EQ(form_.Editor().Text(), "<p>二</p>") << "the drop did not open the project";
+    EXPECT_EQ(Field("sEdit3"), second + "/index.html");
+
+    auto* recent = form_.findChild<QMenu*>("N8");
+    ASSERT_NE(recent, nullptr);
+    emit recent->aboutToShow();
+    QStringList shown;
+    for (QAction* item : recent->actions()) shown << item->text();
+    EXPECT_EQ(shown, QStringList({second, first}));
+
+    // A recent folder that has gone: a message, and it leaves the list.
+    QDir(first).removeRecursively();
+    recent->actions().at(1)->trigger();
+    EXPECT_EQ(fakes_.errorBox.shown, QStringList{kRecentGoneText.arg(first) + "."});
+    EXPECT_EQ(store.folders, QStringList{second});
+    EXPECT_EQ(form_.Editor().Text(), "<p>二</p>");
 }
 
 }  // namespace

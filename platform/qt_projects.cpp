@@ -1,0 +1,95 @@
+#include "qt_projects.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "errors.h"
+#include "live_protocol.h"
+
+namespace tarnwick {
+
+bool RealProjectFiles::IsFolder(const QString& path) const {
+    return QFileInfo(path).isDir();
+}
+
+bool RealProjectFiles::IsFile(const QString& path) const {
+    return QFileInfo(path).isFile();
+}
+
+bool RealProjectFiles::CanReadFolder(const QString& path) const {
+    // Listing needs read permission, reaching the files inside needs search permission.
+    const QFileInfo info(path);
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+qint64 RealProjectFiles::FileSize(const QString& path) const {
+    const QFileInfo info(path);
+    return info.isFile() ? info.size() : -1;
+}
+
+QByteArray RealProjectFiles::ReadFile(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw UserError(QStringLiteral("Cannot open file \"%1\". %2")
+                            .arg(QDir::toNativeSeparators(path), file.errorString())
+                            .toStdU16String());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw UserError(QStringLiteral("Cannot open file \"%1\". %2")
+                            .arg(QDir::toNativeSeparators(path), file.errorString())
+                            .toStdU16String());
+    return bytes;
+}
+
+namespace {
+QSettings Settings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarnwick"),
+                     QStringLiteral("Tarnwick"));
+}
+}  // namespace
+
+QStringList QtRecentStore::Load() const {
+    return Settings().value(QStringLiteral("recentProjects")).toStringList();
+}
+
+void QtRecentStore::Save(const QStringList& folders) {
+    QSettings settings = Settings();
+    settings.setValue(QStringLiteral("recentProjects"), folders);
+}
+
+QtLivePreviewLauncher::~QtLivePreviewLauncher() {
+    // A live preview has nothing to show without its editor.
+    if (process_ && process_->state() != QProcess::NotRunning) {
+        process_->terminate();
+        if (!process_->waitForFinished(2000)) process_->kill();
+        process_->waitForFinished(1000);
+    }
+}
+
+void QtLivePreviewLauncher::Start(const QString& serverName, const QByteArray& token) {
+    if (process_) process_->deleteLater();
+    auto* process = new QProcess;
+    process->setProgram(program_);
+    process->setArguments({QStringLiteral("--live"), serverName});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(live::kTokenVariable), QString::fromLatin1(token));
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->start();
+    if (!process->waitForStarted(10000)) {
+        const QString text = QStringLiteral("Cannot start the preview program \"%1\". %2")
+                                 .arg(QDir::toNativeSeparators(program_), process->errorString());
+        process->deleteLater();
+        throw UserError(text.toStdU16String());
+    }
+    process_ = process;
+}
+
+bool QtLivePreviewLauncher::Running() const {
+    return process_ && process_->state() != QProcess::NotRunning;
+}
+
+}  // namespace tarnwick
