@@ -12,8 +12,6 @@ namespace tarnwick {
 
 namespace {
 
-constexpr char kNamedByLabel[] = "tarnwickNamedByLabel";
-constexpr char kMenuOnPress[] = "tarnwickMenuOnPress";
 constexpr char kOutOfTree[] = "tarnwickOutOfAccessibilityTree";
 
 bool Marked(const QObject* object, const char* property) {
@@ -147,10 +145,10 @@ bool HasMarkedChild(const QObject* object) {
 }
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("QComboBox") && Marked(object, kNamedByLabel))
-        return new LabelledListAccessible(static_cast<QComboBox*>(object));
-    if (className == QLatin1String("QToolButton") && Marked(object, kMenuOnPress))
-        return new MenuButtonAccessible(static_cast<QToolButton*>(object));
+    if (className == QLatin1String(LabelledList::staticMetaObject.className()))
+        return new LabelledListAccessible(static_cast<LabelledList*>(object));
+    if (className == QLatin1String(MenuButton::staticMetaObject.className()))
+        return new MenuButtonAccessible(static_cast<MenuButton*>(object));
     if (className == QLatin1String("QWidget") && object && object->isWidgetType() &&
         HasMarkedChild(object))
         return new ContainerAccessible(static_cast<QWidget*>(object));
@@ -161,14 +159,6 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 void InstallAccessibility() {
     QAccessible::installFactory(&Factory);  // a second install of the same factory is ignored
-}
-
-void NameListByLabel(QComboBox* list) {
-    list->setProperty(kNamedByLabel, true);
-}
-
-void OpenMenuOnPress(QToolButton* button) {
-    button->setProperty(kMenuOnPress, true);
 }
 
 void KeepOutOfAccessibilityTree(QWidget* widget) {

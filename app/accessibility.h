@@ -6,21 +6,33 @@
 // - widgets marked as never shown (the save-state fields) are no part of the tree.
 #pragma once
 
-class QComboBox;
-class QToolButton;
+#include <QComboBox>
+#include <QToolButton>
+
 class QWidget;
 
 namespace tarnwick {
 
+// Qt's own accessible objects of QComboBox and QToolButton take precedence over any installed
+// factory, so the widgets that need ours are classes of their own.
+
+// A drop-down list named by its accessible name (its label's caption) instead of its value.
+class LabelledList : public QComboBox {
+    Q_OBJECT
+  public:
+    using QComboBox::QComboBox;
+};
+
+// A button that only opens its menu, and opens it when a screen reader presses it.
+class MenuButton : public QToolButton {
+    Q_OBJECT
+  public:
+    using QToolButton::QToolButton;
+};
+
 // Installs the factory for the objects below; call before the first accessible object of the
 // window is asked for (the window's constructor does). Safe to call more than once.
 void InstallAccessibility();
-
-// `list` is named by its accessible name (the label's caption) instead of its value.
-void NameListByLabel(QComboBox* list);
-
-// `button` opens its menu when a screen reader presses it.
-void OpenMenuOnPress(QToolButton* button);
 
 // `widget` is never shown and stays out of the accessibility tree.
 void KeepOutOfAccessibilityTree(QWidget* widget);

@@ -68,10 +68,7 @@ QString DroppedPath(const QMimeData* mime) {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// The window's own texts, marked in the context "TForm1".
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TForm1", text);
-}
+// The window's own captions from its tables, marked in the context "TForm1".
 QString Tr(std::u16string_view text) {
     return TranslatedCaption("TForm1", text);
 }
@@ -165,7 +162,8 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
 TForm1::~TForm1() = default;
 
 QString TForm1::Caption() {
-    return Tr("%1  配套产品 Tarnwick 移动模板库，上千套页面模板：www.tarnwick.example")
+    return QCoreApplication::translate(
+               "TForm1", "%1  配套产品 Tarnwick 移动模板库，上千套页面模板：www.tarnwick.example")
         .arg(QLatin1String(kApplicationTitle));
 }
 
@@ -187,7 +185,7 @@ void TForm1::createTopPanel() {
         ++category;
     }
 
-    toolsButton_ = new QToolButton(topPanel_);
+    toolsButton_ = new MenuButton(topPanel_);
     toolsButton_->setObjectName(QStringLiteral("sSpeedButton23"));
     toolsButton_->setGeometry(697, 17, 81, 41);
     toolsButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -195,9 +193,8 @@ void TForm1::createTopPanel() {
     toolsButton_->setIconSize(QSize(kPaletteIconSide, kPaletteIconSide));
     toolsButton_->setPopupMode(QToolButton::InstantPopup);
     toolsButton_->setCursor(Qt::PointingHandCursor);
-    toolsButton_->setAccessibleName(Tr("工具"));
-    toolsButton_->setToolTip(Tr("工具"));
-    OpenMenuOnPress(toolsButton_);
+    toolsButton_->setAccessibleName(QCoreApplication::translate("TForm1", "工具"));
+    toolsButton_->setToolTip(QCoreApplication::translate("TForm1", "工具"));
     topPanel_->SetToolsButton(toolsButton_);
 }
 
@@ -264,7 +261,7 @@ void TForm1::createEditor() {
     layout->setContentsMargins(0, 0, 0, 0);
     editor_ = new CodeEditor(editorPanel_);
     editor_->setObjectName(QStringLiteral("SynMemo1"));
-    editor_->setAccessibleName(Tr("代码编辑器"));
+    editor_->setAccessibleName(QCoreApplication::translate("TForm1", "代码编辑器"));
     layout->addWidget(editor_);
 }
 
@@ -291,7 +288,7 @@ void TForm1::createToolsMenu() {
 }
 
 void TForm1::createRecentMenu() {
-    recentMenu_ = toolsMenu_->addMenu(Tr("最近的项目"));
+    recentMenu_ = toolsMenu_->addMenu(QCoreApplication::translate("TForm1", "最近的项目"));
     recentMenu_->setObjectName(QStringLiteral("N8"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("N8"));
     // Filled each time it opens: the list is shared with other runs of the program.
@@ -306,7 +303,8 @@ void TForm1::FillRecentMenu() {
         connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
         OnClick(item, [this, folder] { Output().OpenRecent(folder); });
     }
-    if (folders.isEmpty()) recentMenu_->addAction(Tr("（无）"))->setEnabled(false);
+    if (folders.isEmpty())
+        recentMenu_->addAction(QCoreApplication::translate("TForm1", "（无）"))->setEnabled(false);
 }
 
 OutputSession& TForm1::Session() {

@@ -157,7 +157,7 @@ QWidget* PropertyPage::MakeField(const FieldRow& row) {
         edit->setObjectName(Q(row.control));
         return edit;
     }
-    auto* combo = new QComboBox;
+    auto* combo = new LabelledList;
     combo->setObjectName(Q(row.control));
     combo->setEditable(true);
     // The list offers its items but keeps whatever is typed; typing never adds an item.
@@ -167,7 +167,6 @@ QWidget* PropertyPage::MakeField(const FieldRow& row) {
     combo->setCurrentIndex(
         combo->findText(Q(row.initial), Qt::MatchExactly | Qt::MatchCaseSensitive));
     combo->setEditText(Q(row.initial));
-    NameListByLabel(combo);
     PickOnSelect(combo);
     return combo;
 }

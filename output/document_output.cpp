@@ -1,11 +1,8 @@
 #include "document_output.h"
 
-<<<<<<< HEAD
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-    =======
-#include <QCoreApplication>
-    >>>>>>> main
 
 #include "code_editor.h"
 #include "errors.h"
@@ -16,173 +13,170 @@
 #include "projects.h"
 #include "recent_projects.h"
 
-    namespace tarnwick {
-    namespace {
+namespace tarnwick {
+namespace {
 
-    // Windows joins with backslashes. On POSIX a backslash is an ordinary file-name character, so
-    // the project's paths are joined with "/" there, giving the same layout.
-    QString Join(const QString& folder, const QString& name) {
+// Windows joins with backslashes. On POSIX a backslash is an ordinary file-name character, so the
+// project's paths are joined with "/" there, giving the same layout.
+QString Join(const QString& folder, const QString& name) {
 #ifdef Q_OS_WIN
-        return folder + QLatin1Char('\\') + name;
+    return folder + QLatin1Char('\\') + name;
 #else
-        if (folder.endsWith(u'/')) return folder + name;  // the root: no "//" at the front
-        return folder + QLatin1Char('/') + name;
+    if (folder.endsWith(u'/')) return folder + name;  // the root: no "//" at the front
+    return folder + QLatin1Char('/') + name;
 #endif
-    }
+}
 
-    QString Translated(const char* text) {
-        return QCoreApplication::translate("DocumentOutput", text);
-    }
+QString Translated(const char* text) {
+    return QCoreApplication::translate("DocumentOutput", text);
+}
 
-    }  // namespace
+}  // namespace
 
-    DocumentOutput::DocumentOutput(CodeEditor & editor, SaveFields & fields,
-                                   const Platform& platform, QString toolsHtmlDir,
-                                   OutputSession* session)
-        : editor_(editor),
-          fields_(fields),
-          platform_(platform),
-          toolsHtmlDir_(std::move(toolsHtmlDir)),
-          session_(session) {}
+DocumentOutput::DocumentOutput(CodeEditor& editor, SaveFields& fields, const Platform& platform,
+                               QString toolsHtmlDir, OutputSession* session)
+    : editor_(editor),
+      fields_(fields),
+      platform_(platform),
+      toolsHtmlDir_(std::move(toolsHtmlDir)),
+      session_(session) {}
 
-    SaveKind DocumentOutput::NextSaveKind(const SaveFields& fields, const OutputSession* session) {
-        if (fields.PagePath().isEmpty()) return SaveKind::First;
-        return session && session->nextSaveWithoutBreak ? SaveKind::First : SaveKind::Later;
-    }
+SaveKind DocumentOutput::NextSaveKind(const SaveFields& fields, const OutputSession* session) {
+    if (fields.PagePath().isEmpty()) return SaveKind::First;
+    return session && session->nextSaveWithoutBreak ? SaveKind::First : SaveKind::Later;
+}
 
-    void DocumentOutput::Save() {
-        const QString text = editor_.Text();
-        if (text.isEmpty()) return;
+void DocumentOutput::Save() {
+    const QString text = editor_.Text();
+    if (text.isEmpty()) return;
 
-        if (!fields_.PagePath().isEmpty()) {
-            WritePage(fields_.PagePath(), PageFileBytes(text, NextSaveKind(fields_, session_)));
-            if (session_) session_->nextSaveWithoutBreak = false;
-            Remember();
-            return;
-        }
-
-        fields_.SetFolder(platform_.folderPicker->PickFolder(Translated(kFolderPickerCaption)));
-        const QString chosen = fields_.Folder();
-        if (chosen.isEmpty()) return;
-        fields_.SetPagePath(Join(chosen, QStringLiteral("index.html")));
-        fields_.SetFolder(Join(chosen, QStringLiteral("html")));
-        const QString html = fields_.Folder();
-
-        FileOps& files = *platform_.files;
-        for (const QString& folder :
-             {html, Join(html, QStringLiteral("css")), Join(html, QStringLiteral("js"))})
-            if (!files.FileExists(folder)) files.CreateFolder(folder);  // an existing one is fine
-        files.CopyTree(toolsHtmlDir_ + QStringLiteral("/css"), html + QStringLiteral("/css"));
-        files.CopyFile(toolsHtmlDir_ + QStringLiteral("/js/jquery.js"),
-                       html + QStringLiteral("/js/jquery.js"));
-        files.CopyFile(toolsHtmlDir_ + QStringLiteral("/js/mobile.js"),
-                       html + QStringLiteral("/js/mobile.js"));
-        WritePage(fields_.PagePath(), PageFileBytes(text, SaveKind::First));
+    if (!fields_.PagePath().isEmpty()) {
+        WritePage(fields_.PagePath(), PageFileBytes(text, NextSaveKind(fields_, session_)));
+        if (session_) session_->nextSaveWithoutBreak = false;
         Remember();
-        // The page's files now come from the project folder.
-        if (session_ && session_->live) session_->live->Changed();
+        return;
     }
 
-    void DocumentOutput::Remember() {
-        if (session_ && session_->recent)
-            session_->recent->Add(QFileInfo(fields_.PagePath()).absolutePath());
-    }
+    fields_.SetFolder(platform_.folderPicker->PickFolder(Translated(kFolderPickerCaption)));
+    const QString chosen = fields_.Folder();
+    if (chosen.isEmpty()) return;
+    fields_.SetPagePath(Join(chosen, QStringLiteral("index.html")));
+    fields_.SetFolder(Join(chosen, QStringLiteral("html")));
+    const QString html = fields_.Folder();
 
-    void DocumentOutput::WritePage(const QString& pagePath, const QByteArray& bytes) {
-        // Keep the page being replaced. On a first save too: the chosen folder may already hold a
-        // page of the user's, which would otherwise be lost.
-        FileOps& files = *platform_.files;
-        if (files.FileExists(pagePath)) files.CopyFile(pagePath, pagePath + QStringLiteral(".bak"));
-        files.WriteFile(pagePath, bytes);
-    }
+    FileOps& files = *platform_.files;
+    for (const QString& folder :
+         {html, Join(html, QStringLiteral("css")), Join(html, QStringLiteral("js"))})
+        if (!files.FileExists(folder)) files.CreateFolder(folder);  // an existing one is fine
+    files.CopyTree(toolsHtmlDir_ + QStringLiteral("/css"), html + QStringLiteral("/css"));
+    files.CopyFile(toolsHtmlDir_ + QStringLiteral("/js/jquery.js"),
+                   html + QStringLiteral("/js/jquery.js"));
+    files.CopyFile(toolsHtmlDir_ + QStringLiteral("/js/mobile.js"),
+                   html + QStringLiteral("/js/mobile.js"));
+    WritePage(fields_.PagePath(), PageFileBytes(text, SaveKind::First));
+    Remember();
+    // The page's files now come from the project folder.
+    if (session_ && session_->live) session_->live->Changed();
+}
 
-    void DocumentOutput::Preview() {
-        if (editor_.TextLength() == 0) return;
-        if (fields_.PagePath().isEmpty()) {
-            if (!platform_.questionBox->AskYesNo(Translated(kSaveBeforePreviewQuestion))) return;
-            Save();
-        }
+void DocumentOutput::Remember() {
+    if (session_ && session_->recent)
+        session_->recent->Add(QFileInfo(fields_.PagePath()).absolutePath());
+}
+
+void DocumentOutput::WritePage(const QString& pagePath, const QByteArray& bytes) {
+    // Keep the page being replaced. On a first save too: the chosen folder may already hold a
+    // page of the user's, which would otherwise be lost.
+    FileOps& files = *platform_.files;
+    if (files.FileExists(pagePath)) files.CopyFile(pagePath, pagePath + QStringLiteral(".bak"));
+    files.WriteFile(pagePath, bytes);
+}
+
+void DocumentOutput::Preview() {
+    if (editor_.TextLength() == 0) return;
+    if (fields_.PagePath().isEmpty()) {
+        if (!platform_.questionBox->AskYesNo(Translated(kSaveBeforePreviewQuestion))) return;
         Save();
-        const QString pagePath = fields_.PagePath();
-        if (pagePath.isEmpty()) return;  // the folder picker was cancelled both times
-        platform_.previewLauncher->Launch(pagePath);
     }
+    Save();
+    const QString pagePath = fields_.PagePath();
+    if (pagePath.isEmpty()) return;  // the folder picker was cancelled both times
+    platform_.previewLauncher->Launch(pagePath);
+}
 
-    void DocumentOutput::Copy() {
-        editor_.SelectAll();
-        const QString selected = editor_.SelText();
-        if (!selected.isEmpty()) platform_.clipboard->SetText(selected);
+void DocumentOutput::Copy() {
+    editor_.SelectAll();
+    const QString selected = editor_.SelText();
+    if (!selected.isEmpty()) platform_.clipboard->SetText(selected);
+}
+
+void DocumentOutput::Clear() {
+    editor_.Clear();
+}
+
+void DocumentOutput::About() {
+    platform_.urlOpener->Open(AboutUrl());
+}
+
+void DocumentOutput::OpenLivePreview() {
+    if (session_ && session_->live && platform_.liveLauncher)
+        session_->live->Open(*platform_.liveLauncher);
+}
+
+void DocumentOutput::OpenProject() {
+    const QString folder = platform_.folderPicker->PickFolder(Translated(kOpenProjectCaption));
+    if (!folder.isEmpty()) OpenProjectAt(folder);
+}
+
+void DocumentOutput::OpenProjectAt(const QString& path) {
+    const ProjectFiles& files = *platform_.projectFiles;
+    const auto fail = [](const QString& text, const QString& path) {
+        throw UserError(Translated(text).arg(QDir::toNativeSeparators(path)).toStdU16String());
+    };
+    QString folder = path, page;
+    if (files.IsFolder(path)) {
+        page = Join(folder, QStringLiteral("index.html"));
+    } else if (QFileInfo(path).fileName() == QLatin1String("index.html") && files.IsFile(path)) {
+        page = path;
+        folder = QFileInfo(path).path();
+    } else {
+        fail(files.IsFile(path) ? kNotAProjectText : kUnreadableFolderText, path);
     }
+    if (!files.CanReadFolder(folder)) fail(kUnreadableFolderText, folder);
+    if (!files.IsFile(page)) fail(kNoPageText, folder);
+    if (files.FileSize(page) > kMaxPageBytes) fail(kTooLargeText, page);
+    const QByteArray bytes = files.ReadFile(page);
+    if (bytes.size() > kMaxPageBytes) fail(kTooLargeText, page);  // it grew meanwhile
+    const ReopenedPage read = ReadPage(bytes, page);
 
-    void DocumentOutput::Clear() {
-        editor_.Clear();
+    QuestionBox& ask = *platform_.questionBox;
+    if (read.form == ReopenedPage::Other && !ask.AskYesNo(Translated(kForeignPageQuestion))) return;
+    if (editor_.TextLength() > 0 && !ask.AskYesNo(Translated(kReplaceTextQuestion))) return;
+
+    editor_.Clear();
+    if (!read.body.isEmpty()) editor_.SetSelText(read.body);
+    editor_.SetSelStart(0);
+    editor_.SetSelLength(0);
+    fields_.SetPagePath(page);
+    fields_.SetFolder(Join(folder, QStringLiteral("html")));
+    if (session_) {
+        session_->nextSaveWithoutBreak = read.form == ReopenedPage::SavedWithoutBreak;
+        if (session_->recent) session_->recent->Add(QFileInfo(folder).absoluteFilePath());
+        if (session_->live) session_->live->Changed();
     }
+}
 
-    void DocumentOutput::About() {
-        platform_.urlOpener->Open(AboutUrl());
+void DocumentOutput::OpenRecent(const QString& folder) {
+    if (!platform_.projectFiles->IsFolder(folder)) {
+        if (session_ && session_->recent) session_->recent->Remove(folder);
+        throw UserError(
+            Translated(kRecentGoneText).arg(QDir::toNativeSeparators(folder)).toStdU16String());
     }
+    OpenProjectAt(folder);
+}
 
-    void DocumentOutput::OpenLivePreview() {
-        if (session_ && session_->live && platform_.liveLauncher)
-            session_->live->Open(*platform_.liveLauncher);
-    }
-
-    void DocumentOutput::OpenProject() {
-        const QString folder = platform_.folderPicker->PickFolder(Translated(kOpenProjectCaption));
-        if (!folder.isEmpty()) OpenProjectAt(folder);
-    }
-
-    void DocumentOutput::OpenProjectAt(const QString& path) {
-        const ProjectFiles& files = *platform_.projectFiles;
-        const auto fail = [](const QString& text, const QString& path) {
-            throw UserError(Translated(text).arg(QDir::toNativeSeparators(path)).toStdU16String());
-        };
-        QString folder = path, page;
-        if (files.IsFolder(path)) {
-            page = Join(folder, QStringLiteral("index.html"));
-        } else if (QFileInfo(path).fileName() == QLatin1String("index.html") &&
-                   files.IsFile(path)) {
-            page = path;
-            folder = QFileInfo(path).path();
-        } else {
-            fail(files.IsFile(path) ? kNotAProjectText : kUnreadableFolderText, path);
-        }
-        if (!files.CanReadFolder(folder)) fail(kUnreadableFolderText, folder);
-        if (!files.IsFile(page)) fail(kNoPageText, folder);
-        if (files.FileSize(page) > kMaxPageBytes) fail(kTooLargeText, page);
-        const QByteArray bytes = files.ReadFile(page);
-        if (bytes.size() > kMaxPageBytes) fail(kTooLargeText, page);  // it grew meanwhile
-        const ReopenedPage read = ReadPage(bytes, page);
-
-        QuestionBox& ask = *platform_.questionBox;
-        if (read.form == ReopenedPage::Other && !ask.AskYesNo(Translated(kForeignPageQuestion)))
-            return;
-        if (editor_.TextLength() > 0 && !ask.AskYesNo(Translated(kReplaceTextQuestion))) return;
-
-        editor_.Clear();
-        if (!read.body.isEmpty()) editor_.SetSelText(read.body);
-        editor_.SetSelStart(0);
-        editor_.SetSelLength(0);
-        fields_.SetPagePath(page);
-        fields_.SetFolder(Join(folder, QStringLiteral("html")));
-        if (session_) {
-            session_->nextSaveWithoutBreak = read.form == ReopenedPage::SavedWithoutBreak;
-            if (session_->recent) session_->recent->Add(QFileInfo(folder).absoluteFilePath());
-            if (session_->live) session_->live->Changed();
-        }
-    }
-
-    void DocumentOutput::OpenRecent(const QString& folder) {
-        if (!platform_.projectFiles->IsFolder(folder)) {
-            if (session_ && session_->recent) session_->recent->Remove(folder);
-            throw UserError(
-                Translated(kRecentGoneText).arg(QDir::toNativeSeparators(folder)).toStdU16String());
-        }
-        OpenProjectAt(folder);
-    }
-
-    QUrl DocumentOutput::AboutUrl() {
-        return QUrl(kMakerSite + kAboutPath);
-    }
+QUrl DocumentOutput::AboutUrl() {
+    return QUrl(kMakerSite + kAboutPath);
+}
 
 }  // namespace tarnwick
