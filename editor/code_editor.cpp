@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "code_editor_accessible.h"
 #include "multi_scheme_lexer.h"
 
 namespace tarnwick {
@@ -24,6 +25,8 @@ constexpr int kAllButText = Sci::SC_MOD_CHANGESTYLE | Sci::SC_MOD_CHANGEFOLD |
                             Sci::SC_MOD_CHANGELINESTATE | Sci::SC_MOD_CHANGEMARGIN |
                             Sci::SC_MOD_CHANGEANNOTATION | Sci::SC_MOD_CONTAINER |
                             Sci::SC_MOD_LEXERSTATE | Sci::SC_MOD_CHANGETABSTOPS;
+// What an active accessibility client needs: the place of each change before it is made.
+constexpr int kBeforeText = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE;
 constexpr int kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 
 // Lone CR and lone LF become CR LF; CR LF stays.
@@ -105,6 +108,8 @@ CodeEditor::CodeEditor(QWidget* parent)
     : QsciScintilla(parent),
       watch_(std::make_unique<AccessibilityWatch>(*this)),
       accessible_(QAccessible::isActive()) {
+    InstallCodeEditorAccessibility();
+    a11yEvents_ = new CodeEditorAccessibilityEvents(*this);
     ApplySettings();
 }
 
@@ -138,7 +143,7 @@ void CodeEditor::ApplySettings() {
 }
 
 void CodeEditor::ApplyModEventMask() {
-    const int mask = quiet_ > 0 || !accessible_ ? kAllButText : SC_MODEVENTMASKALL;
+    const int mask = accessible_ ? kAllButText | kBeforeText : kAllButText;
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
 }
 
@@ -376,33 +381,12 @@ void CodeEditor::Clear() {
     UpdateGutterWidth();
 }
 
-CodeEditor::QuietEdit::QuietEdit(CodeEditor& editor)
-    : editor_(editor), report_(editor.quiet_ == 0 && editor.accessible_) {
-    if (report_) before_ = editor_.Text();
-    if (editor_.quiet_++ == 0) editor_.ApplyModEventMask();
+void CodeEditor::FlushAccessibilityEvents() {
+    a11yEvents_->Flush();
 }
 
-CodeEditor::QuietEdit::~QuietEdit() {
-    if (--editor_.quiet_ == 0) editor_.ApplyModEventMask();
-    if (!report_ || !editor_.accessible_) return;
-    const QString after = editor_.Text();
-    // Only the part between the common beginning and the common end changed.
-    const qsizetype shorter = std::min(before_.size(), after.size());
-    qsizetype head = 0;
-    while (head < shorter && before_[head] == after[head]) ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head &&
-           before_[before_.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
-    if (head == before_.size() && head == after.size()) return;
-    editor_.ReportTextChange(static_cast<int>(head),
-                             before_.mid(head, before_.size() - head - tail),
-                             after.mid(head, after.size() - head - tail));
-}
-
-void CodeEditor::ReportTextChange(int position, const QString& removed, const QString& inserted) {
-    QAccessibleTextUpdateEvent event(this, position, removed, inserted);
-    QAccessible::updateAccessibility(&event);
+void CodeEditor::ReportAccessibilityEvent(QAccessibleEvent* event) {
+    QAccessible::updateAccessibility(event);
 }
 
 CodeEditor::UndoStep::UndoStep(CodeEditor& editor) : editor_(editor) {

@@ -5,6 +5,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAccessible>
+#include <QAccessibleEvent>
 #include <QFont>
 #include <QString>
 #include <memory>
@@ -17,6 +18,7 @@ class QKeyEvent;
 namespace tarnwick {
 
 class MultiSchemeLexer;
+class CodeEditorAccessibilityEvents;
 
 // "Courier New" 10 pt when installed, else a metric-compatible monospace (Liberation Mono), else
 // the system's fixed font. A CJK-capable monospace is registered as its substitute so that Chinese
@@ -28,10 +30,11 @@ QFont EditorFont();
 // never leave this class. Every line break in the document is CR LF: typed Enter and pasted text
 // are converted by the editor, and SetSelText converts lone CR or LF.
 //
-// Insert and delete notifications of the underlying editor are switched off while no
-// accessibility client is active (each one costs time proportional to its position in the
-// document). QsciScintilla's textChanged() and linesChanged() therefore do not fire then; nothing
-// here depends on them.
+// Insert and delete notifications of the underlying editor are always off: QScintilla answers
+// each one by counting the characters from the start of the document to the change. What an
+// accessibility client is told comes from CodeEditorAccessibilityEvents instead, which needs only
+// the before-insert and before-delete notifications. QsciScintilla's textChanged() and
+// linesChanged() therefore never fire; nothing here depends on them.
 class CodeEditor : public QsciScintilla {
     Q_OBJECT
 
@@ -76,21 +79,9 @@ class CodeEditor : public QsciScintilla {
     int IndexFromPosition(long pos) const;
     long PositionFromIndex(int index) const;
 
-    // While one exists, insert and delete notifications are off even for an active accessibility
-    // client; when it ends it restores them and, if a client is active, reports all its changes
-    // as one replacement.
-    class QuietEdit {
-      public:
-        explicit QuietEdit(CodeEditor& editor);
-        ~QuietEdit();
-        QuietEdit(const QuietEdit&) = delete;
-        QuietEdit& operator=(const QuietEdit&) = delete;
-
-      private:
-        CodeEditor& editor_;
-        QString before_;
-        bool report_;
-    };
+    // Sends an active accessibility client the report of a text change still waiting for its end.
+    void FlushAccessibilityEvents();
+    bool AccessibilityActive() const { return accessible_; }  // a client is listening
 
     // Groups every change until it ends into one undo step.
     class UndoStep {
@@ -105,10 +96,11 @@ class CodeEditor : public QsciScintilla {
     };
 
   protected:
-    // Tells an active accessibility client that text was replaced at a UTF-16 index.
-    virtual void ReportTextChange(int position, const QString& removed, const QString& inserted);
+    // Hands an event to the accessibility client (Qt's bridge to it).
+    virtual void ReportAccessibilityEvent(QAccessibleEvent* event);
 
   private:
+    friend class CodeEditorAccessibilityEvents;
     class AccessibilityWatch;
 
     void ApplySettings();
@@ -119,8 +111,8 @@ class CodeEditor : public QsciScintilla {
 
     MultiSchemeLexer* lexer_ = nullptr;  // child of the editor
     std::unique_ptr<AccessibilityWatch> watch_;
-    bool accessible_;  // an accessibility client is active
-    int quiet_ = 0;
+    bool accessible_;                                      // an accessibility client is active
+    CodeEditorAccessibilityEvents* a11yEvents_ = nullptr;  // child of the editor
     int gutterDigits_ = 0;
 };
 

@@ -15,14 +15,12 @@ bool IsBlankLine(std::string_view utf8) {
 void SynMemoDelete(CodeEditor& editor) {
     const std::vector<CodeEditor::LineRun> runs = editor.FindLineRuns(&IsBlankLine);
     if (runs.empty()) return;
-    CodeEditor::QuietEdit quiet(editor);
     editor.DeleteLineRuns(runs);
 }
 
 void InsertSnippet(CodeEditor& editor, const QString& snippet) {
     {
         CodeEditor::UndoStep step(editor);
-        CodeEditor::QuietEdit quiet(editor);
         editor.SetSelText(snippet);
         SynMemoDelete(editor);
     }

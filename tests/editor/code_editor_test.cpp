@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QImage>
@@ -276,87 +275,6 @@ TEST_F(CodeEditorTest, GutterGrowsWithTheLineCount) {
     EXPECT_GT(editor.marginWidth(0), twoDigits);
     editor.Clear();
     EXPECT_EQ(editor.marginWidth(0), twoDigits);
-}
-
-// Insert and delete notifications are what an accessibility client is told about; they are off
-// while there is none, and a quiet scope reports its changes once instead.
-class ReportingEditor : public CodeEditor {
-  public:
-    struct Change {
-        int position;
-        QString removed;
-        QString inserted;
-    };
-    std::vector<Change> changes;
-
-  protected:
-    void ReportTextChange(int position, const QString& removed, const QString& inserted) override {
-        changes.push_back({position, removed, inserted});
-    }
-};
-
-class AccessibilityTest : public ::testing::Test {
-  protected:
-    void TearDown() override { QAccessible::setActive(false); }
-    long Mask() const { return editor.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK); }
-    static constexpr long kInsertDelete =
-        QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
-
-    AppFirst app_;
-    ReportingEditor editor;
-};
-
-TEST_F(AccessibilityTest, TextChangesAreNotifiedOnlyToAnActiveClient) {
-    int textChanges = 0;
-    QObject::connect(&editor, &QsciScintillaBase::SCN_MODIFIED,
-                     [&textChanges](int, int type, const char*, int, int, int, int, int, int, int) {
-                         if (type & kInsertDelete) ++textChanges;
-                     });
-    auto typeAndDelete = [this] {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, u"a"_qs);
-        QApplication::sendEvent(&editor, &key);
-        editor.SetSelText(u"b\r\nc"_qs);
-        editor.DeleteLine(0);
-    };
-
-    ASSERT_FALSE(QAccessible::isActive());
-    typeAndDelete();
-    EXPECT_EQ(textChanges, 0);
-
-    QAccessible::setActive(true);
-    typeAndDelete();
-    EXPECT_EQ(textChanges, 3);
-
-    QAccessible::setActive(false);
-    typeAndDelete();
-    EXPECT_EQ(textChanges, 3);
-}
-
-TEST_F(AccessibilityTest, QuietEditReportsItsChangesOnce) {
-    const QString before = u"a\r\n\r\nb\r\n\r\nc"_qs;
-    editor.SetSelText(before);
-    {
-        CodeEditor::QuietEdit quiet(editor);
-        editor.DeleteLine(3);
-    }
-    EXPECT_TRUE(editor.changes.empty()) << "no client, no report";
-
-    QAccessible::setActive(true);
-    {
-        CodeEditor::QuietEdit outer(editor);
-        CodeEditor::QuietEdit inner(editor);
-        EXPECT_EQ(Mask() & kInsertDelete, 0);
-        editor.DeleteLine(1);
-        editor.SetSelStart(0);
-        editor.SetSelText(u"<p>"_qs);
-    }
-    EXPECT_EQ(Mask() & kInsertDelete, kInsertDelete);
-    ASSERT_EQ(editor.changes.size(), 1u);
-    const ReportingEditor::Change& c = editor.changes[0];
-    QString replayed = u"a\r\n\r\nb\r\nc"_qs;
-    replayed.replace(c.position, c.removed.size(), c.inserted);
-    EXPECT_EQ(U8(replayed), U8(editor.Text()));
-    EXPECT_EQ(c.position, 0);
 }
 
 }  // namespace
