@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaObject>
 #include <QToolButton>
 
@@ -94,6 +95,20 @@ class MenuButtonAccessible : public QAccessibleWidget {
         s.hasPopup = true;
         s.pressed = Button()->isDown();
         return s;
+    }
+
+    // The menu is the button's one child, so that a screen reader finds its items from the
+    // window down.
+    int childCount() const override { return Button()->menu() ? 1 : 0; }
+
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && Button()->menu()
+                   ? QAccessible::queryAccessibleInterface(Button()->menu())
+                   : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && Button()->menu() && child->object() == Button()->menu() ? 0 : -1;
     }
 
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }

@@ -23,7 +23,8 @@ class LabelledList : public QComboBox {
     using QComboBox::QComboBox;
 };
 
-// A button that only opens its menu, and opens it when a screen reader presses it.
+// A button that only opens its menu, and opens it when a screen reader presses it; the menu (best
+// made the button's child) is its accessible child.
 class MenuButton : public QToolButton {
     Q_OBJECT
   public:

@@ -266,7 +266,8 @@ void TForm1::createEditor() {
 }
 
 void TForm1::createToolsMenu() {
-    toolsMenu_ = new QMenu(this);
+    // The button's own: a screen reader finds the menu below the button.
+    toolsMenu_ = new QMenu(toolsButton_);
     toolsMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     // The items have no pictures: no empty column for them (the style keeps one otherwise).
     toolsMenu_->setStyleSheet(

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QTest>
@@ -103,6 +104,31 @@ TEST(WindowLanguage, EnglishInEnglishLocalesAsDesignedInAllOthers) {
             EXPECT_FALSE(HasHan(text)) << where.toStdString() << ": " << text.toStdString();
         EXPECT_TRUE(english.at("window title").startsWith("Tarnwick V0.1  "));
     }
+}
+
+// An emoji typed into a field is drawn from the colour emoji font, not as an empty box.
+TEST(WindowFont, FieldsDrawEmojiInColour) {
+    Platform platform;
+    auto form = MakeWindow(platform);
+    form->findChild<QAbstractButton*>("sSpeedButton4")->click();  // the header's page
+    auto* field = form->findChild<QLineEdit*>("sEdit1");
+    ASSERT_NE(field, nullptr);
+    // Strongly coloured pixels, against the same field without the emoji (its frame may be
+    // coloured where it has the focus).
+    auto colourful = [field](const QString& text) {
+        field->setText(text);
+        QCoreApplication::processEvents();
+        const QImage picture = field->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (const QColor c = picture.pixelColor(x, y);
+                    c.hsvSaturation() > 120 && c.value() > 80)
+                    ++count;
+        return count;
+    };
+    EXPECT_GT(colourful(QStringLiteral("🏠 首页")), colourful(QStringLiteral("H 首页")) + 8)
+        << "no colour emoji font in the fields' fallback";
 }
 
 // Where `w` lies in `panel`'s coordinates.
