@@ -1,7 +1,7 @@
 # Shortcuts once ./test.sh or ./run.sh has set the machine up.
 BUILD ?= build
 
-.PHONY: all build test bench run clean format
+.PHONY: all build test bench run package clean format
 
 all: build
 
@@ -17,11 +17,16 @@ test: build
 bench: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j2 --target bench
 
-run: build
+run: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j2 --target tarnwick_program
 	./$(BUILD)/tarnwick
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# The Debian package: $(BUILD)/tarnwick_<version>_amd64.deb
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

@@ -11,7 +11,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 ./scripts/install-deps
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2
+# Only what the program needs (it, the preview program, the files beside them); ./test.sh builds the rest.
+cmake --build build -j2 --target tarnwick_program
 if [ ! -x build/tarnwick ]; then
   echo "run.sh: build/tarnwick was not built" >&2
   exit 1

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "main_window.h"
+#include "program_files.h"
 #include "qt_dialogs.h"
 #include "qt_projects.h"
 #include "qt_shell.h"
@@ -15,6 +16,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tarnwick::SetApplicationTitle();
+    // Ties the window to tarnwick.desktop (its menu entry and icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
     // Before any widget exists: captions are translated as the widgets are made.
     const tarnwick::InterfaceLanguage language(
         tarnwick::InterfaceLocale(app.arguments(), qEnvironmentVariable("TARNWICK_LANG")));
@@ -43,8 +46,12 @@ int main(int argc, char** argv) {
     platform.liveLauncher = &liveLauncher;
 
     form1.show();
+    // An incomplete installation: say at once what is missing and where it was looked for.
+    const QString missing = tarnwick::ProgramFiles().MissingReport();
+    if (!missing.isEmpty())
+        QTimer::singleShot(0, &form1, [&errorBox, missing] { errorBox.ShowError(missing); });
     // tarnwick FOLDER: that project, opened once the window shows.
-    const QStringList args = QCoreApplication::arguments();
+    const QStringList args = tarnwick::WithoutLanguageOptions(QCoreApplication::arguments());
     if (args.size() == 2) {
         const QString path = QFileInfo(args.at(1)).absoluteFilePath();
         QTimer::singleShot(0, &form1, [&form1, path] { form1.OpenProject(path); });

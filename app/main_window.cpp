@@ -25,6 +25,7 @@
 #include "insert_snippet.h"
 #include "live_preview.h"
 #include "palette.h"
+#include "program_files.h"
 #include "property_page.h"
 #include "recent_projects.h"
 #include "registry.h"
@@ -56,9 +57,9 @@ constexpr ToolsMenuRow kToolsMenu[] = {
 };
 constexpr std::string_view kRecentAfter = "N7";
 
-// The framework files lie in tools/html beside the program.
+// The framework files: beside the program, or where it is installed (program_files.h).
 QString ToolsHtmlDir() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/tools/html");
+    return ProgramFiles().ToolsHtmlDir();
 }
 
 // The one local file or folder a drag carries, or nothing.
@@ -162,8 +163,7 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
 TForm1::~TForm1() = default;
 
 QString TForm1::Caption() {
-    return QCoreApplication::translate(
-               "TForm1", "%1  配套产品 Tarnwick 移动模板库，上千套页面模板：www.tarnwick.example")
+    return QCoreApplication::translate("TForm1", "%1  jQuery Mobile 移动网页代码助手")
         .arg(QLatin1String(kApplicationTitle));
 }
 

@@ -35,6 +35,21 @@ QString TranslatedCaption(const char* context, std::u16string_view caption) {
     return QCoreApplication::translate(context, source.constData());
 }
 
+QStringList WithoutLanguageOptions(const QStringList& arguments) {
+    const QString option = QStringLiteral("--lang");
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (i > 0 && arg == option) {
+            ++i;  // and its value
+            continue;
+        }
+        if (i > 0 && arg.startsWith(option + u'=')) continue;
+        rest << arg;
+    }
+    return rest;
+}
+
 bool IsEnglishInterface(const QLocale& locale) {
     return locale.language() == QLocale::English;
 }

@@ -19,6 +19,9 @@ namespace tarnwick {
 // "de_DE.UTF-8", "C".
 QLocale InterfaceLocale(const QStringList& arguments, const QString& environment);
 
+// `arguments` without the --lang options that InterfaceLocale reads (and their values).
+QStringList WithoutLanguageOptions(const QStringList& arguments);
+
 // A caption a table marked for translation in `context`, in the interface's language.
 QString TranslatedCaption(const char* context, std::u16string_view caption);
 

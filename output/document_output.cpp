@@ -9,6 +9,7 @@
 #include "file_ops.h"
 #include "live_preview.h"
 #include "page_file.h"
+#include "program_files.h"
 #include "project_open.h"
 #include "projects.h"
 #include "recent_projects.h"
@@ -176,7 +177,7 @@ void DocumentOutput::OpenRecent(const QString& folder) {
 }
 
 QUrl DocumentOutput::AboutUrl() {
-    return QUrl(kMakerSite + kAboutPath);
+    return QUrl::fromLocalFile(ProgramFiles().AboutPage());
 }
 
 }  // namespace tarnwick

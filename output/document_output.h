@@ -32,9 +32,6 @@ inline constexpr char kFolderPickerCaption[] =
     QT_TRANSLATE_NOOP("DocumentOutput", "请选择文件保存路径");
 inline constexpr char kSaveBeforePreviewQuestion[] =
     QT_TRANSLATE_NOOP("DocumentOutput", "是否先保存文件再预览?");
-// The maker's web site; the information page lies at kAboutPath on it.
-inline const QString kMakerSite = QStringLiteral("https://www.tarnwick.example");
-inline const QString kAboutPath = QStringLiteral("/html/news/20131024.html");
 
 class DocumentOutput {
   public:
@@ -53,6 +50,7 @@ class DocumentOutput {
     void Copy();
     // Empties the editor and its undo history; the save state stays.
     void Clear();
+    // Opens the information page shipped with the program (about.html) in the default browser.
     void About();
 
     // Opens the live preview window, or raises the one that is open.

@@ -34,5 +34,3 @@ add_custom_command(
 add_custom_target(tarnwick_tools_html ALL
   DEPENDS ${_tools}/css/mobile.css ${_tools}/js/mobile.js ${_tools}/js/jquery.js ${_stamp})
 
-include(GNUInstallDirs)
-install(DIRECTORY ${_tools}/ DESTINATION ${CMAKE_INSTALL_BINDIR}/tools/html)

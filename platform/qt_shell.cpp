@@ -7,11 +7,12 @@
 #include <QProcess>
 
 #include "errors.h"
+#include "program_files.h"
 
 namespace tarnwick {
 
 QString QtPreviewLauncher::DefaultProgram() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/tarnwick-preview");
+    return ProgramFiles().PreviewProgram();
 }
 
 void QtPreviewLauncher::Launch(const QString& pagePath) {

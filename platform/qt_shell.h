@@ -12,7 +12,7 @@ namespace tarnwick {
 class QtPreviewLauncher : public PreviewLauncher {
   public:
     explicit QtPreviewLauncher(QString program) : program_(std::move(program)) {}
-    // The preview program beside the running one.
+    // The preview program beside the running one, else at its installed place (program_files.h).
     static QString DefaultProgram();
 
     // Throws UserError when the program cannot be started.

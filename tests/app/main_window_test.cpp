@@ -18,8 +18,9 @@ TEST_F(Form1Test, StartsWithTitleSizePalettePageZeroAndNothingElse) {
     EXPECT_EQ(form_->objectName(), QStringLiteral("Form1"));
     const QString title = form_->windowTitle();
     EXPECT_TRUE(title.startsWith(QStringLiteral("Tarnwick V0.1  "))) << title.toStdString();
-    EXPECT_NE(title.at(15), QChar(u' ')) << "exactly two blanks before the advertisement";
-    EXPECT_TRUE(title.contains(QStringLiteral("www."))) << "the advertisement names its address";
+    EXPECT_NE(title.at(15), QChar(u' ')) << "exactly two blanks before the tagline";
+    EXPECT_FALSE(title.contains(QStringLiteral("www.")) || title.contains(QStringLiteral("://")))
+        << "the tagline names no web address";
 
     EXPECT_EQ(form_->size(), QSize(799, 560));
     EXPECT_EQ(form_->findChild<QMenuBar*>(), nullptr);

@@ -99,7 +99,9 @@ TEST_F(PropertyPagesTest, PagesMatchTheirTablesAndWhatTheWindowMustShow) {
             lastX = at.x();
             const QGroupBox* group = GroupOf(w);
             EXPECT_EQ(group != nullptr, c.inGroup);
-            if (group) EXPECT_EQ(group->title(), Q(want.groupCaption));
+            if (group) {
+                EXPECT_EQ(group->title(), Q(want.groupCaption));
+            }
             if (c.IsButton()) {
                 auto* b = qobject_cast<QPushButton*>(w);
                 ASSERT_NE(b, nullptr);

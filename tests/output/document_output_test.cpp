@@ -319,13 +319,12 @@ TEST_F(CommandsTest, ClearEmptiesTheEditorForGoodButKeepsTheProject) {
     EXPECT_EQ(fakes_.files.files["/p/index.html.bak"], kFirstPage);
 }
 
-TEST_F(CommandsTest, AboutOpensTheInformationPage) {
+TEST_F(CommandsTest, AboutOpensTheShippedInformationPage) {
     output_.About();
     ASSERT_EQ(fakes_.urlOpener.opened.size(), 1);
     const QUrl url = fakes_.urlOpener.opened.front();
-    EXPECT_TRUE(url.isValid());
-    EXPECT_FALSE(url.host().isEmpty());
-    EXPECT_EQ(url.path(), "/html/news/20131024.html");
+    EXPECT_TRUE(url.isLocalFile()) << url.toString().toStdString();
+    EXPECT_EQ(QFileInfo(url.toLocalFile()).fileName(), "about.html");
 }
 
 }  // namespace

@@ -87,8 +87,9 @@ TEST(ProjectScheme, ServesFilesInsideTheFolderAndRefusesEveryWayOut) {
         SCOPED_TRACE(row.url);
         const ProjectFile file = ResolveProjectFile(root, Url(QString::fromLatin1(row.url)));
         EXPECT_EQ(file.outcome, row.outcome);
-        if (row.outcome == ProjectFile::Found)
+        if (row.outcome == ProjectFile::Found) {
             EXPECT_TRUE(file.path.startsWith(QFileInfo(root).canonicalFilePath() + "/"));
+        }
     }
     // The absolute path of the secret itself, spelled into the address.
     const QString absolute = QString::fromLatin1(QUrl::toPercentEncoding(f.secret, "/"));
@@ -194,7 +195,9 @@ TEST(ProjectScheme, APageGetsNothingFromOutsideItsFolderAndItsFrameworkStillWork
     for (const QString& name : attempts.keys()) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(attempts[name].toString().contains("SECRET"));
-        if (name != "inside") EXPECT_EQ(attempts[name].toString().toStdString(), "failed");
+        if (name != "inside") {
+            EXPECT_EQ(attempts[name].toString().toStdString(), "failed");
+        }
     }
 
     // The framework's ajax navigation to another page of the folder.

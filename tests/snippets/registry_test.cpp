@@ -18,7 +18,9 @@ TEST(Registry, EveryBuilderAndPageIsWellFormed) {
     for (const BuilderEntry& b : Builders()) {
         SCOPED_TRACE(std::string(b.name));
         EXPECT_TRUE(names.insert(b.name).second) << "duplicate builder";
-        if (previous) EXPECT_LE(int(previous->kind), int(b.page->kind)) << "out of kind order";
+        if (previous) {
+            EXPECT_LE(int(previous->kind), int(b.page->kind)) << "out of kind order";
+        }
         previous = b.page;
         EXPECT_EQ(FindBuilder(b.name), &b);
         ASSERT_NE(b.page, nullptr);
@@ -30,8 +32,12 @@ TEST(Registry, EveryBuilderAndPageIsWellFormed) {
         EXPECT_TEXT_EQ(s.substr(0, 2), u"\r\n");
         EXPECT_TEXT_EQ(s.substr(s.size() - 2), u"\r\n");
         for (std::size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == u'\n') EXPECT_EQ(s[i - 1], u'\r') << "bare LF at " << i;
-            if (s[i] == u'\r') EXPECT_EQ(s[i + 1], u'\n') << "bare CR at " << i;
+            if (s[i] == u'\n') {
+                EXPECT_EQ(s[i - 1], u'\r') << "bare LF at " << i;
+            }
+            if (s[i] == u'\r') {
+                EXPECT_EQ(s[i + 1], u'\n') << "bare CR at " << i;
+            }
         }
     }
     EXPECT_EQ(Pages().size(), 23u);
