@@ -548,6 +548,25 @@
     </message>
 </context>
 <context>
+    <name>ProgramFiles</name>
+    <message>
+        <source>框架文件 (framework files: css/, js/)</source>
+        <translation>the framework files (css/, js/)</translation>
+    </message>
+    <message>
+        <source>预览程序 (preview program)</source>
+        <translation>the preview program</translation>
+    </message>
+    <message>
+        <source>关于页面 (about page)</source>
+        <translation>the about page</translation>
+    </message>
+    <message>
+        <source>找不到%1。已查找 (looked in):</source>
+        <translation>Cannot find %1. Looked in:</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>预览效果</source>
@@ -590,10 +609,6 @@
         <translation>Open project…</translation>
     </message>
     <message>
-        <source>%1  配套产品 Tarnwick 移动模板库，上千套页面模板：www.tarnwick.example</source>
-        <translation>%1  Companion product: Tarnwick Mobile Templates, over a thousand page templates: www.tarnwick.example</translation>
-    </message>
-    <message>
         <source>工具</source>
         <translation>Tools</translation>
     </message>
@@ -608,6 +623,10 @@
     <message>
         <source>（无）</source>
         <translation>(none)</translation>
+    </message>
+    <message>
+        <source>%1  jQuery Mobile 移动网页代码助手</source>
+        <translation>%1  jQuery Mobile page code assistant</translation>
     </message>
 </context>
 </TS>
