@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "error_guard.h"
+#include "errors.h"
 #include "main_window.h"
 #include "program_files.h"
 #include "qt_dialogs.h"
@@ -30,6 +32,10 @@ int main(int argc, char** argv) {
     tarnwick::QtFolderPicker folderPicker(&form1);
     tarnwick::RealFileOps files;
     tarnwick::QtPreviewLauncher previewLauncher(tarnwick::QtPreviewLauncher::DefaultProgram());
+    previewLauncher.OnEarlyExit([&errorBox](const QString& text) {
+        tarnwick::ShowErrorSafely(
+            &errorBox, QString::fromStdU16String(tarnwick::ShownErrorText(text.toStdU16String())));
+    });
     tarnwick::QtUrlOpener urlOpener;
     tarnwick::QtClipboard clipboard;
     platform.questionBox = &questionBox;

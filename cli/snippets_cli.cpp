@@ -1,5 +1,8 @@
 #include "snippets_cli.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "errors.h"
 #include "registry.h"
 #include "text_utf.h"
@@ -42,9 +45,7 @@ std::string MemberNames(const PageTable& page) {
     return names;
 }
 
-}  // namespace
-
-int RunSnippetsCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         err << kUsage;
         return kExitUsage;
@@ -87,6 +88,22 @@ int RunSnippetsCli(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitBuilderError;
     }
     return kExitOk;
+}
+
+}  // namespace
+
+int RunSnippetsCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    errno = 0;
+    const int code = Run(args, out, err);
+    out.flush();
+    if (out) return code;
+    // A full disk, a closed pipe, /dev/full: the output is incomplete, which must not pass for
+    // success.
+    const int error = errno;
+    err << "tarnwick-snippets: cannot write the output";
+    if (error != 0) err << ": " << std::strerror(error);
+    err << '\n';
+    return kExitOutputError;
 }
 
 }  // namespace tarnwick

@@ -183,8 +183,23 @@ long CodeEditor::PositionFromIndex(int index) const {
     const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     const long lineIndex = SendScintilla(SCI_INDEXPOSITIONFROMLINE,
                                          static_cast<unsigned long>(line), long{kUtf16Index});
-    return SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart),
-                         index - lineIndex);
+    const long offset = std::max(0L, index - lineIndex);
+    auto relative = [this, lineStart](long units) {
+        return SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart),
+                             units);
+    };
+    long pos = relative(offset);
+    // An index inside a surrogate pair has no byte position (the editor answers with a position
+    // that does not count back to it): the pair's start instead.
+    if (pos < lineStart ||
+        SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), pos) != offset)
+        pos = offset > 0 ? relative(offset - 1) : lineStart;
+    if (pos < lineStart) pos = lineStart;
+    // Nor is there a place between the CR and the LF of a line break: before the CR instead.
+    if (pos > 0 && SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(pos)) == '\n' &&
+        SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(pos - 1)) == '\r')
+        --pos;
+    return pos;
 }
 
 int CodeEditor::TextLength() const {
@@ -205,13 +220,13 @@ void CodeEditor::SetSelText(const QString& text) {
 }
 
 QString CodeEditor::SelText() const {
-    return WithCrLf(selectedText());
+    return selectedText();
 }
 
 QString CodeEditor::Text() const {
     const long len = DocLength();
     if (len == 0) return QString();
-    return WithCrLf(QString::fromUtf8(DocBytes(), len));
+    return QString::fromUtf8(DocBytes(), len);
 }
 
 int CodeEditor::LineCount() const {
@@ -235,7 +250,7 @@ void CodeEditor::DeleteLine(int i) {
 void CodeEditor::DeleteLines(int first, int count) {
     const int lines = LineCount();
     if (count <= 0 || first < 0 || first >= lines) return;
-    const int last = std::min(first + count, lines) - 1;
+    const int last = count > lines - first ? lines - 1 : first + count - 1;
     long from = 0;
     long to = DocLength();
     if (last < lines - 1) {
@@ -352,9 +367,10 @@ void CodeEditor::SetSelStart(int index) {
 
 void CodeEditor::SetSelLength(int n) {
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
-    const int startIndex = IndexFromPosition(start);
-    const int endIndex = std::clamp(startIndex + n, 0, TextLength());
-    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(start), PositionFromIndex(endIndex));
+    const long long endIndex = std::clamp(static_cast<long long>(IndexFromPosition(start)) + n, 0LL,
+                                          static_cast<long long>(TextLength()));
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(start),
+                  PositionFromIndex(static_cast<int>(endIndex)));
 }
 
 int CodeEditor::SelStart() const {

@@ -27,8 +27,11 @@ QFont EditorFont();
 
 // The editor. Text model: a list of lines joined by CR LF, no line break after the last line.
 // Character indexes count UTF-16 units, each line break counting two; QScintilla's byte positions
-// never leave this class. Every line break in the document is CR LF: typed Enter and pasted text
-// are converted by the editor, and SetSelText converts lone CR or LF.
+// never leave this class. Typed Enter and pasted text give CR LF, and SetSelText converts lone CR
+// or LF; a lone CR or LF that came in through QsciScintilla's own interface (setText, insert, ...)
+// stays, and then counts as one unit and breaks a line, exactly as the editor counts it, so that
+// Text, TextLength, the lines and every index agree. Every index is clamped into the text and
+// moved off the middle of a surrogate pair or of a CR LF to the start of that pair.
 //
 // Insert and delete notifications of the underlying editor are always off: QScintilla answers
 // each one by counting the characters from the start of the document to the change. What an
@@ -43,8 +46,8 @@ class CodeEditor : public QsciScintilla {
     ~CodeEditor() override;
 
     void SetSelText(const QString& text);  // replaces the selection / inserts at the caret
-    QString SelText() const;               // the selected text, line breaks as CR LF
-    QString Text() const;                  // lines joined by CR LF, none after the last
+    QString SelText() const;               // the selected text, line breaks as in the document
+    QString Text() const;                  // lines joined by their line breaks, none after the last
     int TextLength() const;                // Text().size() without building it
 
     // An empty editor has no lines (its Text is empty); a text ending in a line break has an

@@ -69,15 +69,19 @@ void DocumentOutput::Save() {
     for (const QString& folder :
          {html, Join(html, QStringLiteral("css")), Join(html, QStringLiteral("js"))})
         if (!files.FileExists(folder)) files.CreateFolder(folder);  // an existing one is fine
-    files.CopyTree(toolsHtmlDir_ + QStringLiteral("/css"), html + QStringLiteral("/css"));
-    files.CopyFile(toolsHtmlDir_ + QStringLiteral("/js/jquery.js"),
-                   html + QStringLiteral("/js/jquery.js"));
-    files.CopyFile(toolsHtmlDir_ + QStringLiteral("/js/mobile.js"),
-                   html + QStringLiteral("/js/mobile.js"));
+    QStringList failed;  // "path: reason" of each framework file or folder not copied
+    files.CopyTree(toolsHtmlDir_ + QStringLiteral("/css"), html + QStringLiteral("/css"), &failed);
+    for (const QString& script :
+         {QStringLiteral("/js/jquery.js"), QStringLiteral("/js/mobile.js")}) {
+        QString why;
+        if (!files.CopyFile(toolsHtmlDir_ + script, html + script, &why))
+            failed.append(html + script + QStringLiteral(": ") + why);
+    }
     WritePage(fields_.PagePath(), PageFileBytes(text, SaveKind::First));
     Remember();
     // The page's files now come from the project folder.
     if (session_ && session_->live) session_->live->Changed();
+    if (!failed.isEmpty()) ReportMissingFrameworkFiles(failed);
 }
 
 void DocumentOutput::Remember() {
@@ -87,10 +91,30 @@ void DocumentOutput::Remember() {
 
 void DocumentOutput::WritePage(const QString& pagePath, const QByteArray& bytes) {
     // Keep the page being replaced. On a first save too: the chosen folder may already hold a
-    // page of the user's, which would otherwise be lost.
+    // page of the user's, which would otherwise be lost. The backup is a file of the project
+    // folder, written whole or not at all; without it the page is not touched.
     FileOps& files = *platform_.files;
-    if (files.FileExists(pagePath)) files.CopyFile(pagePath, pagePath + QStringLiteral(".bak"));
-    files.WriteFile(pagePath, bytes);
+    bool backedUp = false;
+    if (files.FileExists(pagePath)) {
+        files.WriteFile(pagePath + QStringLiteral(".bak"), files.ReadFile(pagePath),
+                        WriteRules{.replaceLink = true, .inPlaceFallback = true});
+        backedUp = true;
+    }
+    // A page in a folder that cannot take a temporary file is rewritten in place, which is safe
+    // only once its backup exists.
+    files.WriteFile(pagePath, bytes, WriteRules{.replaceLink = false, .inPlaceFallback = backedUp});
+}
+
+void DocumentOutput::ReportMissingFrameworkFiles(const QStringList& failed) {
+    constexpr qsizetype kShown = 10;
+    QString text = QStringLiteral(
+        "The page was saved, but these framework files could not be copied into the project, so "
+        "the page may show unstyled:");
+    for (qsizetype i = 0; i < failed.size() && i < kShown; ++i)
+        text += QLatin1Char('\n') + failed[i];
+    if (failed.size() > kShown)
+        text += QStringLiteral("\n... and %1 more").arg(failed.size() - kShown);
+    platform_.errorBox->ShowError(QString::fromStdU16String(ShownErrorText(text.toStdU16String())));
 }
 
 void DocumentOutput::Preview() {

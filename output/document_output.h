@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include "page_file.h"
@@ -72,6 +73,7 @@ class DocumentOutput {
 
   private:
     void WritePage(const QString& pagePath, const QByteArray& bytes);
+    void ReportMissingFrameworkFiles(const QStringList& failed);
     // The saved project first in the recent-projects list.
     void Remember();
 

@@ -4,8 +4,19 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace tarnwick {
+
+// How WriteFile treats what is already at the path.
+struct WriteRules {
+    // A symbolic link at the path is replaced by the new file, its target left untouched. Off:
+    // the link's target is written and the link stays, as editors do.
+    bool replaceLink = false;
+    // When the folder cannot take the temporary file of an all-or-nothing write, an existing
+    // writable file is rewritten in place instead (no longer all or nothing).
+    bool inPlaceFallback = false;
+};
 
 class FileOps {
   public:
@@ -14,23 +25,31 @@ class FileOps {
     // True only for an existing file; false for a folder or a missing path.
     virtual bool FileExists(const QString& path) const = 0;
 
-    // Creates one folder level. False on failure (an existing folder counts as one); the save
-    // passes such failures over.
+    // Creates one folder level; a symbolic link in its place is replaced by the folder. False on
+    // failure (an existing folder counts as one); the save passes such failures over.
     virtual bool CreateFolder(const QString& path) = 0;
 
-    // Copies a file, replacing an existing target. False on failure.
-    virtual bool CopyFile(const QString& from, const QString& to) = 0;
+    // Copies a file, replacing an existing target as a file of its folder (a link in its place
+    // is replaced, its target untouched), all or nothing. False on failure, with the system's
+    // reason in `why` when given.
+    virtual bool CopyFile(const QString& from, const QString& to, QString* why = nullptr) = 0;
 
     // Copies the folder tree `from` into `to`: creates `to` with every missing level, then copies
-    // every sub-folder and file, replacing existing files and deleting nothing; a file that cannot
-    // be copied is passed over. Throws UserError with "The specified path was not found" when
-    // `from` is no folder, "The source directory is the same as the destination directory" when
-    // both name the same folder, or the system's text for a path it rejects.
-    virtual void CopyTree(const QString& from, const QString& to) = 0;
+    // every sub-folder and file as CopyFile does, replacing existing files and deleting nothing;
+    // a file or folder that cannot be made is passed over and, when `failed` is given, added to
+    // it as "path: reason". Throws UserError with "The specified path was not found" when `from`
+    // is no folder, "The source directory is the same as the destination directory" when both
+    // name the same folder, or the system's text for a path it rejects.
+    virtual void CopyTree(const QString& from, const QString& to,
+                          QStringList* failed = nullptr) = 0;
+
+    // The whole content of a file. Throws UserError "Cannot open file \"<path>\". <reason>".
+    virtual QByteArray ReadFile(const QString& path) const = 0;
 
     // Replaces the file's content with `bytes`, all or nothing: the old file stays as it was when
-    // the write fails. Throws UserError "Cannot create file \"<path>\". <reason>" on failure.
-    virtual void WriteFile(const QString& path, const QByteArray& bytes) = 0;
+    // the write fails (see WriteRules for the exceptions). Throws UserError
+    // "Cannot create file \"<path>\". <reason>" on failure.
+    virtual void WriteFile(const QString& path, const QByteArray& bytes, WriteRules rules = {}) = 0;
 };
 
 }  // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "real_file_ops.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -61,15 +62,32 @@ bool RealFileOps::FileExists(const QString& path) const {
 }
 
 bool RealFileOps::CreateFolder(const QString& path) {
+    // A link in the folder's place would lead the files copied into it out of the project.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path)) return false;
     return QDir().mkdir(path);
 }
 
-bool RealFileOps::CopyFile(const QString& from, const QString& to) {
-    std::error_code ec;
-    return fs::copy_file(ToPath(from), ToPath(to), fs::copy_options::overwrite_existing, ec) && !ec;
+bool RealFileOps::CopyFile(const QString& from, const QString& to, QString* why) {
+    try {
+        WriteFile(to, ReadFile(from), WriteRules{.replaceLink = true});
+        return true;
+    } catch (const UserError& e) {
+        if (why) *why = QString::fromStdU16String(e.text());
+        return false;
+    }
 }
 
-void RealFileOps::CopyTree(const QString& from, const QString& to) {
+QByteArray RealFileOps::ReadFile(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        Fail(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    return bytes;
+}
+
+void RealFileOps::CopyTree(const QString& from, const QString& to, QStringList* failed) {
     std::error_code ec;
     const fs::path source = fs::absolute(ToPath(from), ec);
     if (ec) FailWithSystemText(ec);
@@ -101,23 +119,46 @@ void RealFileOps::CopyTree(const QString& from, const QString& to) {
         entries.push_back(*it);
     }
 
-    fs::create_directories(target,
-                           ec);  // when this fails, every copy below fails and is passed over
+    auto note = [failed](const fs::path& path, const QString& reason) {
+        if (failed)
+            failed->append(QString::fromStdU16String(path.u16string()) + QStringLiteral(": ") +
+                           reason);
+    };
+    // A folder of the copy must be a folder of the project, not a link leading elsewhere.
+    auto makeFolder = [&note](const fs::path& folder) {
+        std::error_code ec, missing;
+        if (fs::is_symlink(fs::symlink_status(folder, missing))) fs::remove(folder, ec);
+        if (!ec) fs::create_directories(folder, ec);
+        if (ec) note(folder, QString::fromLocal8Bit(ec.message()));
+        return !ec;
+    };
+    // When this fails, every copy below fails too and is listed.
+    makeFolder(target);
 
     for (const fs::directory_entry& entry : entries) {
         const fs::path destination = target / entry.path().lexically_relative(source);
         std::error_code ignored;
-        if (entry.is_directory(ignored))
-            fs::create_directory(destination, ignored);
-        else if (entry.is_regular_file(ignored))
-            fs::copy_file(entry.path(), destination, fs::copy_options::overwrite_existing, ignored);
+        if (entry.is_directory(ignored)) {
+            makeFolder(destination);
+        } else if (entry.is_regular_file(ignored)) {
+            QString why;
+            if (!CopyFile(QString::fromStdU16String(entry.path().u16string()),
+                          QString::fromStdU16String(destination.u16string()), &why))
+                note(destination, why);
+        }
     }
 }
 
-void RealFileOps::WriteFile(const QString& path, const QByteArray& bytes) {
+void RealFileOps::WriteFile(const QString& path, const QByteArray& bytes, WriteRules rules) {
+    if (rules.replaceLink && QFileInfo(path).isSymLink()) {
+        QFile link(path);
+        if (!link.remove()) Fail(CannotCreateFileText(path, link.errorString()));
+    }
     // QSaveFile writes a temporary file beside the target and renames it over the target on
-    // commit, so a failed or interrupted write leaves the old file as it was.
+    // commit, so a failed or interrupted write leaves the old file as it was. It follows a link
+    // at the path and writes its target.
     QSaveFile file(path);
+    file.setDirectWriteFallback(rules.inPlaceFallback);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Fail(CannotCreateFileText(path, file.errorString()));
     errno = 0;

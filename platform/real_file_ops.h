@@ -9,9 +9,10 @@ class RealFileOps : public FileOps {
   public:
     bool FileExists(const QString& path) const override;
     bool CreateFolder(const QString& path) override;
-    bool CopyFile(const QString& from, const QString& to) override;
-    void CopyTree(const QString& from, const QString& to) override;
-    void WriteFile(const QString& path, const QByteArray& bytes) override;
+    bool CopyFile(const QString& from, const QString& to, QString* why = nullptr) override;
+    void CopyTree(const QString& from, const QString& to, QStringList* failed = nullptr) override;
+    QByteArray ReadFile(const QString& path) const override;
+    void WriteFile(const QString& path, const QByteArray& bytes, WriteRules rules = {}) override;
 };
 
 // The text of a failed page write, as the user sees it (before the full-stop rule).

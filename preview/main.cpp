@@ -3,6 +3,7 @@
 // tarnwick-preview --live SERVER: the live preview, showing what the editor at SERVER sends; the
 // editor hands it its token in the environment. It ends when the editor goes away.
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 
 #include "live_protocol.h"
@@ -12,6 +13,9 @@
 #include "webengine_env.h"
 
 int main(int argc, char* argv[]) {
+    // The error output is a pipe to the main program, which may end first: a write then fails
+    // instead of ending the preview.
+    std::signal(SIGPIPE, SIG_IGN);
     tarnwick::PrepareWebEngineEnvironment();
     tarnwick::RegisterProjectScheme();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

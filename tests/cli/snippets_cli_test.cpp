@@ -65,6 +65,33 @@ TEST(SnippetsCli, ConversionErrorShowsTheBoxTextAndExitsOne) {
     EXPECT_EQ(r.err, "''two'' is not a valid integer value.\n");
 }
 
+// A stream that takes `room` characters and then fails, as a full disk does.
+class FullStream : public std::streambuf {
+  public:
+    explicit FullStream(std::size_t room) : room_(room) {}
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (room_ == 0) return traits_type::eof();
+        --room_;
+        return traits_type::not_eof(c);
+    }
+
+  private:
+    std::size_t room_;
+};
+
+TEST(SnippetsCli, OutputThatCannotBeWrittenFailsWithAMessage) {
+    for (const std::size_t room : {std::size_t{0}, std::size_t{10}}) {
+        SCOPED_TRACE(room);
+        FullStream full(room);
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(RunSnippetsCli({"BuildPageSnippet"}, out, err), kExitOutputError);
+        EXPECT_NE(err.str().find("cannot write the output"), std::string::npos) << err.str();
+    }
+}
+
 TEST(SnippetsCli, ListNamesEveryBuilderWithItsInitialTexts) {
     const CliRun r = RunCli({"--list"});
     EXPECT_EQ(r.code, kExitOk);

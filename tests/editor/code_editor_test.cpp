@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <climits>
+#include <utility>
 
 #include "editor_test_support.h"
 #include "multi_scheme_lexer.h"
@@ -106,6 +108,61 @@ TEST_F(CodeEditorTest, SelLengthSelectsFromTheSelStart) {
     EXPECT_EQ(editor.SelLength(), 0);
     editor.SetSelLength(1000);  // clamped to the end of the text
     EXPECT_EQ(U8(editor.SelText()), "n-wo");
+}
+
+TEST_F(CodeEditorTest, PositionsAreClampedAndKeptOffTheMiddleOfAPair) {
+    // Index 8 lies inside the emoji's surrogate pair (units 7 and 8), 3 between CR and LF.
+    const QString text = u"l1\r\nl2 😀x\r\nl3"_qs;
+    const struct {
+        const char* name;
+        int start;
+        int length;
+        int selStart;
+        int selLength;
+    } cases[] = {
+        {"start inside the pair", 8, 0, 7, 0},         {"end inside the pair", 4, 4, 4, 3},
+        {"start between CR and LF", 3, 0, 2, 0},       {"start before the text", -5, 2, 0, 2},
+        {"start past the end", INT_MAX, 0, 14, 0},     {"length past the end", 4, INT_MAX, 4, 10},
+        {"length before the start", 4, INT_MIN, 0, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.Clear();
+        Load(text);
+        ASSERT_EQ(editor.TextLength(), 14);
+        editor.SetSelStart(c.start);
+        editor.SetSelLength(c.length);
+        EXPECT_EQ(editor.SelStart(), c.selStart);
+        EXPECT_EQ(editor.SelLength(), c.selLength);
+        // Replacing the selection touches nothing outside it.
+        editor.SetSelText(u"Z"_qs);
+        EXPECT_EQ(U8(editor.Text()), U8(QString(text).replace(c.selStart, c.selLength, u"Z"_qs)));
+    }
+
+    for (const auto& [first, count] : {std::pair{1, INT_MAX}, {INT_MAX, 1}, {INT_MAX, INT_MAX}}) {
+        editor.Clear();
+        Load(text);
+        editor.DeleteLines(first, count);
+        EXPECT_EQ(U8(editor.Text()), first == 1 ? "l1" : U8(text));
+    }
+}
+
+// Text put in through the inherited editor interface may hold lone CR or LF; the index model
+// counts them as the editor does, one unit each, so every index means the same place in Text.
+TEST_F(CodeEditorTest, LoneLineBreaksFromTheInheritedInterfaceKeepTheIndexModel) {
+    const QString text = u"<p>a</p>\nb\rc\r\n😀\n"_qs;
+    for (int index = 0; index <= text.size(); ++index) {
+        SCOPED_TRACE(index);
+        editor.setText(text);
+        ASSERT_EQ(editor.TextLength(), editor.Text().size());
+        const QString before = editor.Text();
+        editor.SetSelStart(index);
+        const int at = editor.SelStart();
+        EXPECT_LE(index - at, 1);
+        editor.SetSelText(u"X"_qs);
+        EXPECT_EQ(U8(editor.Text()), U8(QString(before).insert(at, u"X"_qs)));
+        EXPECT_EQ(editor.TextLength(), editor.Text().size());
+    }
 }
 
 TEST_F(CodeEditorTest, DeleteLineMovesLaterLinesUp) {

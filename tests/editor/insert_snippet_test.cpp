@@ -138,7 +138,9 @@ TEST_F(InsertSnippetTest, LinesBrokenByALoneCrAreCountedAsTheEditorCountsThem) {
     // miscounted line would delete the wrong one.
     editor.setText(u"a\r\rb\r\n\r\nc\r"_qs);
     SynMemoDelete(editor);
-    EXPECT_EQ(U8(editor.Text()), "a\r\nb\r\nc");
+    // The lines a, b and c are kept, each with the line break it had.
+    EXPECT_EQ(U8(editor.Text()), "a\rb\r\nc");
+    EXPECT_EQ(editor.TextLength(), 6);
 }
 
 }  // namespace

@@ -72,12 +72,15 @@ class FakeFileOps : public FileOps {
         folders.insert(path);
         return true;
     }
-    bool CopyFile(const QString& from, const QString& to) override {
-        if (!files.contains(from) || folders.contains(to)) return false;
+    bool CopyFile(const QString& from, const QString& to, QString* why = nullptr) override {
+        if (!files.contains(from) || folders.contains(to)) {
+            if (why) *why = QStringLiteral("No such file or directory");
+            return false;
+        }
         files[to] = files[from];
         return true;
     }
-    void CopyTree(const QString& from, const QString& to) override {
+    void CopyTree(const QString& from, const QString& to, QStringList* = nullptr) override {
         if (!folders.contains(from)) throw UserError(u"The specified path was not found");
         if (from == to)
             throw UserError(u"The source directory is the same as the destination directory");
@@ -88,7 +91,13 @@ class FakeFileOps : public FileOps {
         for (const QString& f : files.keys())
             if (f.startsWith(prefix)) files[to + f.mid(from.size())] = files[f];
     }
-    void WriteFile(const QString& path, const QByteArray& bytes) override {
+    QByteArray ReadFile(const QString& path) const override {
+        if (!files.contains(path))
+            throw UserError(u"Cannot open file \"" + path.toStdU16String() +
+                            u"\". No such file or directory");
+        return files[path];
+    }
+    void WriteFile(const QString& path, const QByteArray& bytes, WriteRules = {}) override {
         ++writes;
         if (failingWrites.contains(path))
             throw UserError(

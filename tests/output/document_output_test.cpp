@@ -203,10 +203,14 @@ TEST_F(SaveTest, FailedWriteKeepsTheOldPageAndTheText) {
     const struct {
         const char* name;
         void (*condition)(const QString&, const QString&, const std::function<void()>&);
+        QString failedSuffix;
         QString reason;
     } cases[] = {
-        {"read-only folder", &AsReadOnlyFolder, QString::fromLocal8Bit(std::strerror(EACCES))},
-        {"write cut short", &WithSmallFileSizeLimit, QString::fromLocal8Bit(std::strerror(EFBIG))},
+        // The backup cannot be made in a read-only folder, so the save stops there.
+        {"read-only folder", &AsReadOnlyFolder, ".bak",
+         QString::fromLocal8Bit(std::strerror(EACCES))},
+        {"write cut short", &WithSmallFileSizeLimit, "",
+         QString::fromLocal8Bit(std::strerror(EFBIG))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,13 +225,112 @@ TEST_F(SaveTest, FailedWriteKeepsTheOldPageAndTheText) {
         Type(bigText);
         QString error;
         c.condition(root_.path(), project_, [&] { error = UserErrorOf([&] { output_.Save(); }); });
-        EXPECT_EQ(error, "Cannot create file \"" + page_ + "\". " + c.reason);
+        EXPECT_EQ(error, "Cannot create file \"" + page_ + c.failedSuffix + "\". " + c.reason);
         EXPECT_EQ(editor_.Text(), bigText);
         EXPECT_EQ(ReadFile(page_), kFirstPage) << "the old page is lost";
         for (const QString& entry : QDir(project_).entryList(QDir::Files | QDir::Hidden))
             EXPECT_TRUE(entry == "index.html" || entry == "index.html.bak")
                 << "left behind: " << entry.toStdString();
     }
+}
+
+TEST_F(SaveTest, BackupIsWrittenWholeOrTheSaveStops) {
+    // Two big pages saved, so that the backup holds a complete page larger than the limit below.
+    const QString first = kText + QString(100 * 1024, u'a');
+    const QString second = kText + QString(100 * 1024, u'b');
+    Type(first);
+    output_.Save();
+    Type(second);
+    output_.Save();
+    const QByteArray page = ReadFile(page_);
+    const QByteArray backup = ReadFile(page_ + ".bak");
+    ASSERT_GT(backup.size(), 100 * 1024);
+
+    // The disk fills up: the backup cannot be written, so the page is not touched either.
+    Type(kText);
+    QString error;
+    WithSmallFileSizeLimit({}, {}, [&] { error = UserErrorOf([&] { output_.Save(); }); });
+    EXPECT_TRUE(error.contains(page_ + ".bak")) << error.toStdString();
+    EXPECT_EQ(ReadFile(page_ + ".bak"), backup) << "the backup was cut short";
+    EXPECT_EQ(ReadFile(page_), page);
+}
+
+TEST_F(SaveTest, NoBackupNoSave) {
+    // The chosen folder holds a page of the user's, and its backup cannot be made.
+    PutFile(page_, "the user's own page");
+    ASSERT_TRUE(QDir().mkpath(page_ + ".bak/inside"));
+    Type(kText);
+    const QString error = UserErrorOf([&] { output_.Save(); });
+    EXPECT_TRUE(error.contains(page_ + ".bak")) << error.toStdString();
+    EXPECT_EQ(ReadFile(page_), "the user's own page");
+}
+
+TEST_F(SaveTest, LinksOutOfTheProjectAreReplacedNotWrittenThrough) {
+    const QString outside = root_.filePath("outside");
+    PutFile(outside + "/victim.txt", "precious");
+    PutFile(outside + "/victim.js", "my script");
+    PutFile(outside + "/real-page.html", "old linked page");
+    ASSERT_TRUE(QDir().mkpath(project_ + "/html/js"));
+    ASSERT_TRUE(QFile::link(outside + "/victim.js", project_ + "/html/js/jquery.js"));
+    ASSERT_TRUE(QFile::link(outside + "/real-page.html", page_));
+    Type(kText);
+    output_.Save();
+    EXPECT_EQ(ReadFile(outside + "/victim.js"), "my script");
+    EXPECT_FALSE(QFileInfo(project_ + "/html/js/jquery.js").isSymLink());
+    EXPECT_EQ(ReadFile(project_ + "/html/js/jquery.js"), "/* jquery */");
+    // The page itself is written to its link's target, and stays a link.
+    EXPECT_TRUE(QFileInfo(page_).isSymLink());
+    EXPECT_EQ(ReadFile(outside + "/real-page.html"), kFirstPage);
+    EXPECT_EQ(ReadFile(page_ + ".bak"), "old linked page");
+
+    ASSERT_TRUE(QFile::remove(page_ + ".bak"));
+    ASSERT_TRUE(QFile::link(outside + "/victim.txt", page_ + ".bak"));
+    output_.Save();
+    EXPECT_EQ(ReadFile(outside + "/victim.txt"), "precious");
+    EXPECT_FALSE(QFileInfo(page_ + ".bak").isSymLink());
+    EXPECT_EQ(ReadFile(page_ + ".bak"), kFirstPage);
+    EXPECT_EQ(ReadFile(outside + "/real-page.html"), kLaterPage);
+}
+
+TEST_F(SaveTest, ReadOnlyFolderWithWritablePageSavesInPlaceAfterTheBackup) {
+    Type(kText);
+    output_.Save();
+    output_.Save();  // the backup now exists
+    const auto everyone = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                          QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup;
+    ASSERT_TRUE(QFile::setPermissions(page_, everyone));
+    ASSERT_TRUE(QFile::setPermissions(page_ + ".bak", everyone));
+    Type(kText + "<p>more</p>");
+    QString error;
+    AsReadOnlyFolder(root_.path(), project_, [&] { error = UserErrorOf([&] { output_.Save(); }); });
+    EXPECT_EQ(error, "<no error>");
+    EXPECT_EQ(ReadFile(page_), kBom + kHead + kTextUtf8 + "<p>more</p>\r\n</body>\r\n</html>\r\n");
+    EXPECT_EQ(ReadFile(page_ + ".bak"), kLaterPage);
+
+    // Without a backup to write into, nothing is written and the message says why.
+    ASSERT_TRUE(QFile::remove(page_ + ".bak"));
+    Type(kText);
+    AsReadOnlyFolder(root_.path(), project_, [&] { error = UserErrorOf([&] { output_.Save(); }); });
+    EXPECT_TRUE(error.contains(page_ + ".bak")) << error.toStdString();
+    EXPECT_EQ(ReadFile(page_), kBom + kHead + kTextUtf8 + "<p>more</p>\r\n</body>\r\n</html>\r\n");
+}
+
+TEST_F(SaveTest, FrameworkFilesThatCouldNotBeCopiedAreListed) {
+    // A folder path so long that the deeper framework files exceed the system's path limit.
+    // 4060 characters: index.html and the scripts fit in the limit of 4095, the picture does not.
+    const qsizetype length = 4060;
+    QString deep = root_.path();
+    while (deep.size() < length)
+        deep += "/" + QString(std::min<qsizetype>(200, length - 1 - deep.size()), u'd');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    fakes_.folderPicker.answer = deep;
+    Type(kText);
+    output_.Save();
+    EXPECT_EQ(ReadFile(deep + "/index.html"), kFirstPage) << "the page is saved all the same";
+    ASSERT_EQ(fakes_.errorBox.shown.size(), 1);
+    const QString box = fakes_.errorBox.shown.front();
+    EXPECT_TRUE(box.contains("back-black.png")) << box.toStdString();
+    EXPECT_FALSE(box.contains("jquery.js")) << "listed a file that was copied";
 }
 
 // Preview, copy, clear and about, on the in-memory file system.
@@ -265,14 +368,14 @@ TEST_F(CommandsTest, PreviewAsksOnlyBeforeTheFirstSave) {
     output_.Preview();
     EXPECT_EQ(fakes_.questionBox.asked.size(), 2);
     EXPECT_EQ(fakes_.folderPicker.captions.size(), 1);
-    EXPECT_EQ(fakes_.files.writes, 2) << "a first save and a later one";
+    EXPECT_EQ(fakes_.files.writes, 3) << "a first save and a later one with its backup";
     EXPECT_EQ(fakes_.files.files["/p/index.html"], kLaterPage);
     EXPECT_EQ(fakes_.files.files["/p/index.html.bak"], kFirstPage);
     EXPECT_EQ(fakes_.previewLauncher.launched, QStringList{"/p/index.html"});
 
     output_.Preview();
     EXPECT_EQ(fakes_.questionBox.asked.size(), 2) << "no question once a page path is known";
-    EXPECT_EQ(fakes_.files.writes, 3);
+    EXPECT_EQ(fakes_.files.writes, 5);
     EXPECT_EQ(fakes_.previewLauncher.launched, QStringList({"/p/index.html", "/p/index.html"}));
 }
 

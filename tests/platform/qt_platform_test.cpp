@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -154,6 +155,52 @@ TEST(QtPreviewLauncher, PassesThePagePathAsOneArgumentWithoutAShell) {
 
     QtPreviewLauncher missing(dir.filePath("no-such-program"));
     EXPECT_THROW(missing.Launch(page), UserError);
+}
+
+// A preview program that fails at once is reported with what it printed; one that ends cleanly,
+// or fails only after the first seconds, is not.
+TEST(QtPreviewLauncher, ReportsAProgramThatDiesAtOnce) {
+    TestApp();
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        const char* script;
+        bool reported;
+    } cases[] = {
+        {"fails at once", "echo 'cannot open display' >&2; exit 3", true},
+        {"killed at once", "kill -9 $$", true},
+        {"ends cleanly", "echo 'a warning' >&2; exit 0", false},
+        {"fails late", "sleep 1; echo 'late' >&2; exit 1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString program = dir.filePath(QString::fromLatin1(c.name).replace(' ', '-'));
+        {
+            QFile script(program);
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QByteArray("#!/bin/sh\n") + c.script + "\n");
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QStringList reports;
+        QtPreviewLauncher launcher(program);
+        launcher.SetEarlyExitWindow(std::chrono::milliseconds(500));
+        launcher.OnEarlyExit([&](const QString& text) { reports << text; });
+        launcher.Launch(dir.filePath("index.html"));
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2000 && reports.isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!c.reported) {
+            EXPECT_TRUE(reports.isEmpty()) << reports.join('|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports.front().startsWith("The preview program \"" + program + "\" stopped"))
+            << reports.front().toStdString();
+        if (QString(c.script).contains("display"))
+            EXPECT_TRUE(reports.front().contains("cannot open display"))
+                << reports.front().toStdString();
+    }
 }
 
 TEST(QtClipboard, HoldsPlainText) {

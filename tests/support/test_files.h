@@ -33,10 +33,12 @@ inline void PutFile(const QString& path, const QByteArray& content) {
 class ReadOnlyFolder {
   public:
     ReadOnlyFolder(const QString& parent, const QString& folder) : folder_(folder) {
+        // The file-system group stays root's, so the group may read and enter too.
         QFile::setPermissions(parent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                          QFile::ReadOther | QFile::ExeOther);
-        QFile::setPermissions(
-            folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+                                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::ExeOther);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         if (asRoot_) setfsuid(65534);
     }
     ~ReadOnlyFolder() {
