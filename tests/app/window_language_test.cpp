@@ -162,8 +162,9 @@ TEST(WindowLayout, PairsShareRowsCaptionsAreWholeAndTheMenuStaysInside) {
                 EXPECT_GE(label->width(), label->sizeHint().width()) << "cut";
                 EXPECT_GE(In(panel, label).left(), 6);
                 for (QWidget* p = label->parentWidget(); p != &sheet; p = p->parentWidget())
-                    if (auto* group = qobject_cast<QGroupBox*>(p))
+                    if (auto* group = qobject_cast<QGroupBox*>(p)) {
                         EXPECT_GE(In(group, label).left(), 5) << "against the group's frame";
+                    }
             }
             for (QWidget* field : sheet.Fields()) {
                 SCOPED_TRACE(field->objectName().toStdString());

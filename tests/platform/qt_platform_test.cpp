@@ -197,9 +197,10 @@ TEST(QtPreviewLauncher, ReportsAProgramThatDiesAtOnce) {
         ASSERT_EQ(reports.size(), 1);
         EXPECT_TRUE(reports.front().startsWith("The preview program \"" + program + "\" stopped"))
             << reports.front().toStdString();
-        if (QString(c.script).contains("display"))
+        if (QString(c.script).contains("display")) {
             EXPECT_TRUE(reports.front().contains("cannot open display"))
                 << reports.front().toStdString();
+        }
     }
 }
 
