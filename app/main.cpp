@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
     tarnwick::RealProjectFiles projectFiles;
     tarnwick::QtRecentStore recentStore;
     tarnwick::QtLivePreviewLauncher liveLauncher(tarnwick::QtPreviewLauncher::DefaultProgram());
+    liveLauncher.OnEarlyExit([&errorBox](const QString& text) {
+        tarnwick::ShowErrorSafely(
+            &errorBox, QString::fromStdU16String(tarnwick::ShownErrorText(text.toStdU16String())));
+    });
     platform.projectFiles = &projectFiles;
     platform.recentStore = &recentStore;
     platform.liveLauncher = &liveLauncher;

@@ -149,14 +149,14 @@ void DocumentOutput::OpenLivePreview() {
 }
 
 void DocumentOutput::OpenProject() {
-    const QString folder = platform_.folderPicker->PickFolder(Translated(kOpenProjectCaption));
+    const QString folder = platform_.folderPicker->PickFolder(OutputText(kOpenProjectCaption));
     if (!folder.isEmpty()) OpenProjectAt(folder);
 }
 
 void DocumentOutput::OpenProjectAt(const QString& path) {
     const ProjectFiles& files = *platform_.projectFiles;
     const auto fail = [](const QString& text, const QString& path) {
-        throw UserError(Translated(text).arg(QDir::toNativeSeparators(path)).toStdU16String());
+        throw UserError(text.arg(QDir::toNativeSeparators(path)).toStdU16String());
     };
     QString folder = path, page;
     if (files.IsFolder(path)) {
@@ -165,18 +165,19 @@ void DocumentOutput::OpenProjectAt(const QString& path) {
         page = path;
         folder = QFileInfo(path).path();
     } else {
-        fail(files.IsFile(path) ? kNotAProjectText : kUnreadableFolderText, path);
+        fail(files.IsFile(path) ? OutputText(kNotAProjectText) : OutputText(kUnreadableFolderText),
+             path);
     }
-    if (!files.CanReadFolder(folder)) fail(kUnreadableFolderText, folder);
-    if (!files.IsFile(page)) fail(kNoPageText, folder);
-    if (files.FileSize(page) > kMaxPageBytes) fail(kTooLargeText, page);
+    if (!files.CanReadFolder(folder)) fail(OutputText(kUnreadableFolderText), folder);
+    if (!files.IsFile(page)) fail(OutputText(kNoPageText), folder);
+    if (files.FileSize(page) > kMaxPageBytes) fail(OutputText(kTooLargeText), page);
     const QByteArray bytes = files.ReadFile(page);
-    if (bytes.size() > kMaxPageBytes) fail(kTooLargeText, page);  // it grew meanwhile
+    if (bytes.size() > kMaxPageBytes) fail(OutputText(kTooLargeText), page);  // it grew meanwhile
     const ReopenedPage read = ReadPage(bytes, page);
 
     QuestionBox& ask = *platform_.questionBox;
-    if (read.form == ReopenedPage::Other && !ask.AskYesNo(Translated(kForeignPageQuestion))) return;
-    if (editor_.TextLength() > 0 && !ask.AskYesNo(Translated(kReplaceTextQuestion))) return;
+    if (read.form == ReopenedPage::Other && !ask.AskYesNo(OutputText(kForeignPageQuestion))) return;
+    if (editor_.TextLength() > 0 && !ask.AskYesNo(OutputText(kReplaceTextQuestion))) return;
 
     editor_.Clear();
     if (!read.body.isEmpty()) editor_.SetSelText(read.body);
@@ -195,7 +196,7 @@ void DocumentOutput::OpenRecent(const QString& folder) {
     if (!platform_.projectFiles->IsFolder(folder)) {
         if (session_ && session_->recent) session_->recent->Remove(folder);
         throw UserError(
-            Translated(kRecentGoneText).arg(QDir::toNativeSeparators(folder)).toStdU16String());
+            OutputText(kRecentGoneText).arg(QDir::toNativeSeparators(folder)).toStdU16String());
     }
     OpenProjectAt(folder);
 }

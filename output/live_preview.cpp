@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <memory>
 
 #include "code_editor.h"
@@ -23,6 +24,14 @@ QByteArray RandomHex(int bytes) {
 
 // A preview program that has not connected after this long is taken for hung.
 constexpr int kStartingMs = 20000;
+
+bool OnlyCrLfBreaks(QByteArrayView text) {
+    for (qsizetype i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1))
+        if (i == 0 || text[i - 1] != '\r') return false;
+    for (qsizetype i = text.indexOf('\r'); i >= 0; i = text.indexOf('\r', i + 1))
+        if (i + 1 >= text.size() || text[i + 1] != '\n') return false;
+    return true;
+}
 
 }  // namespace
 
@@ -83,7 +92,11 @@ void LivePreview::Accept() {
                 } else if (m->kind == live::Kind::Shown && m->serial == serial_ && inFlight_) {
                     inFlight_ = false;
                     emit PageShown(m->serial, m->text);
-                    if (dirty_) debounce_.start();
+                    // Typing on: the preview rests as long as it worked, so that it never takes
+                    // more than half of the machine from the typing (a large page takes seconds).
+                    if (dirty_)
+                        debounce_.start(
+                            std::clamp(int(sentAt_.elapsed()), kDebounceMs, kMaxRestMs));
                 }
             }
             if (reader->Broken()) socket->abort();
@@ -122,7 +135,7 @@ void LivePreview::Changed() {
     if (inFlight_)
         dirty_ = true;
     else if (!debounce_.isActive())
-        debounce_.start();
+        debounce_.start(kDebounceMs);
 }
 
 QString LivePreview::Root() const {
@@ -132,6 +145,14 @@ QString LivePreview::Root() const {
 }
 
 QByteArray LivePreview::PageBytes() const {
+    // The document's own UTF-8 bytes, when its line breaks are all CR LF as the editor keeps them:
+    // no conversion to UTF-16 and back for every refresh of a large document.
+    const long length = editor_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const char* bytes = length ? static_cast<const char*>(editor_.SendScintillaPtrResult(
+                                     QsciScintillaBase::SCI_GETCHARACTERPOINTER))
+                               : "";
+    const QByteArrayView text(bytes, qsizetype(length));
+    if (OnlyCrLfBreaks(text)) return PageFileBytesFromUtf8(text, nextSaveKind_());
     return PageFileBytes(editor_.Text(), nextSaveKind_());
 }
 
@@ -145,6 +166,7 @@ void LivePreview::Refresh() {
     ++serial_;
     peer_->write(live::Encode({live::Kind::Page, serial_, Root(), page}));
     inFlight_ = true;
+    sentAt_.start();
     emit PageSent(serial_);
 }
 

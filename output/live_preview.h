@@ -5,6 +5,7 @@
 // through the document's save point instead: it is set each time the text is read for a page, and
 // the first change after that reports leaving it, once. The text is read once per refresh, never
 // per change. One page is on its way at a time; changes meanwhile make at most one more.
+// The page's bytes come straight from the document's UTF-8 when they can.
 #pragma once
 
 #include <QByteArray>
@@ -29,6 +30,9 @@ class LivePreview : public QObject {
   public:
     // The time from the first change to the page being sent.
     static constexpr int kDebounceMs = 60;
+    // While changes keep coming, the next page waits as long as the last one took to show, up to
+    // this.
+    static constexpr int kMaxRestMs = 1000;
 
     // `toolsHtmlDir` holds the program's own framework files, served until the editor has a
     // project folder. `nextSaveKind` says how the next save would write the page.
@@ -72,6 +76,7 @@ class LivePreview : public QObject {
     QMetaObject::Connection editorChanges_;
     QTimer debounce_;
     QElapsedTimer started_;  // since the program was last started
+    QElapsedTimer sentAt_;   // since the last page was sent
     qint64 serial_ = 0;
     bool inFlight_ = false;  // a page sent and not yet shown
     bool dirty_ = false;     // changed since the page in flight was read

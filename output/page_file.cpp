@@ -12,4 +12,16 @@ QByteArray PageFileBytes(const QString& editorText, SaveKind kind) {
     return QByteArray("\xEF\xBB\xBF") + page.toUtf8() + QByteArray("\r\n");
 }
 
+QByteArray PageFileBytesFromUtf8(QByteArrayView editorText, SaveKind kind) {
+    static const QByteArray head = QByteArray("\xEF\xBB\xBF") + kPageHead.toUtf8();
+    static const QByteArray tail = kPageTail.toUtf8() + QByteArray("\r\n");
+    QByteArray page;
+    page.reserve(head.size() + editorText.size() + 2 + tail.size());
+    page += head;
+    page += editorText;
+    if (kind == SaveKind::Later) page += "\r\n";
+    page += tail;
+    return page;
+}
+
 }  // namespace tarnwick

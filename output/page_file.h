@@ -30,5 +30,7 @@ enum class SaveKind {
 
 // The bytes of index.html: UTF-8 byte-order mark, head, editor text, tail, CR LF.
 QByteArray PageFileBytes(const QString& editorText, SaveKind kind);
+// The same from the editor text already in UTF-8.
+QByteArray PageFileBytesFromUtf8(QByteArrayView editorText, SaveKind kind);
 
 }  // namespace tarnwick

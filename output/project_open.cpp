@@ -1,6 +1,5 @@
 #include "project_open.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -9,10 +8,6 @@
 #include "page_file.h"
 
 namespace tarnwick {
-
-QString Translated(const QString& message) {
-    return QCoreApplication::translate("DocumentOutput", message.toUtf8().constData());
-}
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -41,6 +36,10 @@ bool OnlyCrLf(const QString& text) {
 
 }  // namespace
 
+QString OutputText(const char* text) {
+    return QCoreApplication::translate("DocumentOutput", text);
+}
+
 ReopenedPage ReadPage(const QByteArray& bytes, const QString& path) {
     const QByteArray head = kBom + kPageHead.toUtf8();
     const QByteArray tail = kPageTail.toUtf8() + "\r\n";
@@ -59,7 +58,7 @@ ReopenedPage ReadPage(const QByteArray& bytes, const QString& path) {
     const std::optional<QString> text = DecodeText(content);
     if (!text)
         throw UserError(
-            Translated(kNotUtf8Text).arg(QDir::toNativeSeparators(path)).toStdU16String());
+            OutputText(kNotUtf8Text).arg(QDir::toNativeSeparators(path)).toStdU16String());
     static const QRegularExpression start(QStringLiteral("<body(\\s[^>]*)?>"),
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression end(QStringLiteral("</body\\s*>"),

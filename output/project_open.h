@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 namespace tarnwick {
@@ -9,31 +10,30 @@ namespace tarnwick {
 // Larger pages are not worth editing here (the editor would crawl) and are refused.
 inline constexpr qint64 kMaxPageBytes = qint64(64) << 20;
 
-// What opening a project says to the user.
-inline const QString kOpenProjectCaption =
-    QStringLiteral(QT_TRANSLATE_NOOP("DocumentOutput", "请选择要打开的项目文件夹"));
-inline const QString kNoPageText =
-    QStringLiteral(QT_TRANSLATE_NOOP("DocumentOutput", "文件夹中没有 index.html：%1"));
-inline const QString kNotUtf8Text =
-    QStringLiteral(QT_TRANSLATE_NOOP("DocumentOutput", "index.html 不是 UTF-8 文本，无法打开：%1"));
-inline const QString kTooLargeText = QStringLiteral(
-    QT_TRANSLATE_NOOP("DocumentOutput", "index.html 超过 64 MiB，太大，无法在编辑器中打开：%1"));
-inline const QString kUnreadableFolderText =
-    QStringLiteral(QT_TRANSLATE_NOOP("DocumentOutput", "无法读取文件夹：%1"));
-inline const QString kNotAProjectText = QStringLiteral(
-    QT_TRANSLATE_NOOP("DocumentOutput", "只能打开项目文件夹或其中的 index.html：%1"));
-inline const QString kReplaceTextQuestion = QStringLiteral(
-    QT_TRANSLATE_NOOP("DocumentOutput", "编辑器中的代码将被项目的页面替换。是否继续?"));
-inline const QString kForeignPageQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
+// What opening a project says to the user, marked for translation in the context
+// "DocumentOutput"; OutputText gives the text in the interface's language.
+QString OutputText(const char* text);
+
+inline constexpr char kOpenProjectCaption[] =
+    QT_TRANSLATE_NOOP("DocumentOutput", "请选择要打开的项目文件夹");
+inline constexpr char kNoPageText[] =
+    QT_TRANSLATE_NOOP("DocumentOutput", "文件夹中没有 index.html：%1");
+inline constexpr char kNotUtf8Text[] =
+    QT_TRANSLATE_NOOP("DocumentOutput", "index.html 不是 UTF-8 文本，无法打开：%1");
+inline constexpr char kTooLargeText[] =
+    QT_TRANSLATE_NOOP("DocumentOutput", "index.html 超过 64 MiB，太大，无法在编辑器中打开：%1");
+inline constexpr char kUnreadableFolderText[] =
+    QT_TRANSLATE_NOOP("DocumentOutput", "无法读取文件夹：%1");
+inline constexpr char kNotAProjectText[] =
+    QT_TRANSLATE_NOOP("DocumentOutput", "只能打开项目文件夹或其中的 index.html：%1");
+inline constexpr char kReplaceTextQuestion[] =
+    QT_TRANSLATE_NOOP("DocumentOutput", "编辑器中的代码将被项目的页面替换。是否继续?");
+inline constexpr char kForeignPageQuestion[] = QT_TRANSLATE_NOOP(
     "DocumentOutput",
     "这个 index.html 不是 Tarnwick 保存的页面。将只打开 <body> 与 </body> 之间的内容；"
-    "下次保存时会写入 Tarnwick 自己的页面头尾，原页面保留为 index.html.bak。是否继续?"));
-inline const QString kRecentGoneText = QStringLiteral(
-    QT_TRANSLATE_NOOP("DocumentOutput", "项目文件夹已不存在，已从最近的项目中移除：%1"));
-
-// `message` (one of the texts above, marked in the context "DocumentOutput") in the interface's
-// language, before its %1 is filled in.
-QString Translated(const QString& message);
+    "下次保存时会写入 Tarnwick 自己的页面头尾，原页面保留为 index.html.bak。是否继续?");
+inline constexpr char kRecentGoneText[] =
+    QT_TRANSLATE_NOOP("DocumentOutput", "项目文件夹已不存在，已从最近的项目中移除：%1");
 
 struct ReopenedPage {
     enum Form {

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>文件夹中没有 index.html：%1</source>
-        <translation>The folder holds no index.html: %1</translation>
+        <translation>There is no index.html in the folder: %1</translation>
     </message>
     <message>
         <source>index.html 不是 UTF-8 文本，无法打开：%1</source>
@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>只能打开项目文件夹或其中的 index.html：%1</source>
-        <translation>Only a project folder or the index.html in it can be opened: %1</translation>
+        <translation>Only a project folder or its index.html can be opened: %1</translation>
     </message>
     <message>
         <source>编辑器中的代码将被项目的页面替换。是否继续?</source>
-        <translation>The code in the editor will be replaced by the project&apos;s page. Go on?</translation>
+        <translation>The code in the editor will be replaced by the project&apos;s page. Continue?</translation>
     </message>
     <message>
         <source>这个 index.html 不是 Tarnwick 保存的页面。将只打开 &lt;body&gt; 与 &lt;/body&gt; 之间的内容；下次保存时会写入 Tarnwick 自己的页面头尾，原页面保留为 index.html.bak。是否继续?</source>
-        <translation>This index.html was not saved by Tarnwick. Only what lies between &lt;body&gt; and &lt;/body&gt; is opened; the next save writes Tarnwick&apos;s own head and tail around it and keeps the original page as index.html.bak. Go on?</translation>
+        <translation>This index.html was not saved by Tarnwick. Only what lies between &lt;body&gt; and &lt;/body&gt; will be opened; the next save writes Tarnwick&apos;s own head and tail and keeps the old page as index.html.bak. Continue?</translation>
     </message>
     <message>
         <source>项目文件夹已不存在，已从最近的项目中移除：%1</source>
@@ -573,8 +573,16 @@
         <translation>Preview</translation>
     </message>
     <message>
+        <source>实时预览</source>
+        <translation>Live preview</translation>
+    </message>
+    <message>
         <source>保存文件</source>
         <translation>Save file</translation>
+    </message>
+    <message>
+        <source>打开项目…</source>
+        <translation>Open project…</translation>
     </message>
     <message>
         <source>复制代码</source>
@@ -589,24 +597,8 @@
         <translation>About</translation>
     </message>
     <message>
-        <source>Page 页面</source>
-        <translation>Page</translation>
-    </message>
-    <message>
-        <source>Content内容</source>
-        <translation>Content</translation>
-    </message>
-    <message>
-        <source>Form 表单</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>实时预览</source>
-        <translation>Live preview</translation>
-    </message>
-    <message>
-        <source>打开项目…</source>
-        <translation>Open project…</translation>
+        <source>%1  jQuery Mobile 移动网页代码助手</source>
+        <translation>%1  jQuery Mobile page code assistant</translation>
     </message>
     <message>
         <source>工具</source>
@@ -625,8 +617,16 @@
         <translation>(none)</translation>
     </message>
     <message>
-        <source>%1  jQuery Mobile 移动网页代码助手</source>
-        <translation>%1  jQuery Mobile page code assistant</translation>
+        <source>Page 页面</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Content内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>Form 表单</source>
+        <translation>Form</translation>
     </message>
 </context>
 </TS>

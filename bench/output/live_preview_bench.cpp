@@ -216,6 +216,14 @@ void BM_TypeEndOverStartWithLivePreview(benchmark::State& state) {
         state.counters["end_key_p90_us" + name] = Quantile(endKeys[which], 0.9);
     }
     state.counters["refreshes"] = double(live.shownSerial);
+    // What each refresh costs the editor's thread: reading the text into the page's bytes.
+    std::vector<double> reads;
+    for (int i = 0; i < 5; ++i) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(live.live.PageBytes());
+        reads.push_back(std::chrono::duration<double>(Clock::now() - t0).count() * 1e3);
+    }
+    state.counters["refresh_read_ms"] = Median(reads);
 }
 
 BENCHMARK(BM_InsertionToPreviewFrame)

@@ -127,7 +127,7 @@ TEST_F(ToolsMenuTest, OpensProjectsFromTheMenuADropAndTheRecentList) {
     // A recent folder that has gone: a message, and it leaves the list.
     QDir(first).removeRecursively();
     recent->actions().at(1)->trigger();
-    EXPECT_EQ(fakes_.errorBox.shown, QStringList{kRecentGoneText.arg(first) + "."});
+    EXPECT_EQ(fakes_.errorBox.shown, QStringList{OutputText(kRecentGoneText).arg(first) + "."});
     EXPECT_EQ(store.folders, QStringList{second});
     EXPECT_EQ(form_.Editor().Text(), "<p>二</p>");
 }

@@ -150,7 +150,7 @@ TEST_F(ReopenTest, AnotherPageGivesItsBodyAfterAQuestion) {
         fakes_.questionBox.answer = true;
         ProgramRun run(fakes_, reader_, store_);
         run.Output().OpenProjectAt(kFolder);
-        EXPECT_EQ(fakes_.questionBox.asked, QStringList{kForeignPageQuestion});
+        EXPECT_EQ(fakes_.questionBox.asked, QStringList{OutputText(kForeignPageQuestion)});
         QString expected = row.body;
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
             .replace(u'\n', QStringLiteral("\r\n"));
@@ -175,7 +175,7 @@ TEST_F(ReopenTest, ReplacingTextAsksFirst) {
         ProgramRun run(fakes_, reader_, store_);
         run.editor.SetSelText(QStringLiteral("unsaved work"));
         run.Output().OpenProjectAt(kFolder);
-        EXPECT_EQ(fakes_.questionBox.asked, QStringList{kReplaceTextQuestion});
+        EXPECT_EQ(fakes_.questionBox.asked, QStringList{OutputText(kReplaceTextQuestion)});
         EXPECT_EQ(run.editor.Text(), yes ? "<p>saved</p>" : "unsaved work");
         EXPECT_EQ(run.fields.PagePath(), yes ? kPage : QString());
     }
@@ -190,26 +190,27 @@ TEST_F(ReopenTest, BadInputGetsItsMessageAndLeavesEverythingAsItWas) {
         QString message;
     };
     const Row rows[] = {
-        {"no index.html", [] {}, other, kNoPageText.arg(other)},
+        {"no index.html", [] {}, other, OutputText(kNoPageText).arg(other)},
         {"not UTF-8", [&] { File(other + "/index.html") = "<p>\xC4\xE3\xBA\xC3</p>"; }, other,
-         kNotUtf8Text.arg(other + "/index.html")},
+         OutputText(kNotUtf8Text).arg(other + "/index.html")},
         {"binary", [&] { File(other + "/index.html") = QByteArray("PK\x03\x04\0\0", 6); }, other,
-         kNotUtf8Text.arg(other + "/index.html")},
+         OutputText(kNotUtf8Text).arg(other + "/index.html")},
         {"over 64 MiB",
          [&] {
              File(other + "/index.html") = "<p>x</p>";
              reader_.sizes[other + "/index.html"] = kMaxPageBytes + 1;
          },
-         other, kTooLargeText.arg(other + "/index.html")},
+         other, OutputText(kTooLargeText).arg(other + "/index.html")},
         {"unreadable folder",
          [&] {
              File(other + "/index.html") = "<p>x</p>";
              reader_.unreadable.insert(other);
          },
-         other, kUnreadableFolderText.arg(other)},
-        {"missing folder", [] {}, QStringLiteral("/gone"), kUnreadableFolderText.arg("/gone")},
+         other, OutputText(kUnreadableFolderText).arg(other)},
+        {"missing folder", [] {}, QStringLiteral("/gone"),
+         OutputText(kUnreadableFolderText).arg("/gone")},
         {"another file", [&] { File(other + "/notes.txt") = "x"; }, other + "/notes.txt",
-         kNotAProjectText.arg(other + "/notes.txt")},
+         OutputText(kNotAProjectText).arg(other + "/notes.txt")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -244,7 +245,7 @@ TEST_F(ReopenTest, RecentProjectsKeepEightNewestFirstAndDropGoneFolders) {
 
     // A folder that is gone: dropped, with a message, the editor untouched.
     EXPECT_EQ(Error([&] { run.Output().OpenRecent(QStringLiteral("/p/9")); }),
-              kRecentGoneText.arg("/p/9"));
+              OutputText(kRecentGoneText).arg("/p/9"));
     EXPECT_FALSE(recent.Folders().contains("/p/9"));
     EXPECT_EQ(run.editor.Text(), "<p>x</p>");
 
