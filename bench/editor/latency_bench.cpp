@@ -1,0 +1,371 @@
+// What the user waits for in the editor: from the input event to the editor's next painted frame.
+// Each figure is taken in rounds that interleave what is compared (start, middle and end of one
+// document; our editor and a stock QsciScintilla), and printed as the median with the 25th and
+// 75th percentiles, and the median of the per-round ratios.
+//
+// Run as it is, it measures on the offscreen platform with no accessibility client, then starts
+// itself again with --a11y under Xvfb and a private session bus, Qt's accessibility bridge on and
+// a client listening on the AT-SPI bus for text and caret events (bench/editor/with_atspi.py).
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QProcess>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_documents.h"
+#include "code_editor.h"
+#include "insert_snippet.h"
+
+namespace tarnwick {
+namespace {
+
+using Sci = QsciScintillaBase;
+
+bool g_quick = false;  // --quick: fewer rounds (a smoke run)
+
+// Milliseconds since `t`.
+double Ms(const QElapsedTimer& t) {
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+struct Spread {
+    double median = 0, p25 = 0, p75 = 0;
+};
+
+Spread Of(std::vector<double> v) {
+    Spread s;
+    if (v.empty()) return s;
+    std::sort(v.begin(), v.end());
+    auto at = [&v](double q) {
+        return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+    };
+    s.median = at(0.5);
+    s.p25 = at(0.25);
+    s.p75 = at(0.75);
+    return s;
+}
+
+std::string Show(const std::vector<double>& ms) {
+    const Spread s = Of(ms);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%9.3f ms [%.3f .. %.3f]", s.median, s.p25, s.p75);
+    return buf;
+}
+
+std::string Ratio(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> r;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) r.push_back(a[i] / b[i]);
+    const Spread s = Of(r);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%6.2fx [%.2f .. %.2f]", s.median, s.p25, s.p75);
+    return buf;
+}
+
+// Notes each paint event of an editor's viewport.
+class FrameWatch : public QObject {
+  public:
+    explicit FrameWatch(QsciScintilla& editor) : viewport_(editor.viewport()) {
+        viewport_->installEventFilter(this);
+    }
+    bool painted = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == viewport_ && event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+
+  private:
+    QWidget* viewport_;
+};
+
+// Runs the input, then the event loop until the editor has painted its next frame; the time
+// from the input to the end of that frame.
+double ToFrame(QsciScintilla& editor, const std::function<void()>& input) {
+    FrameWatch watch(editor);
+    QElapsedTimer t;
+    t.start();
+    input();
+    while (!watch.painted && t.elapsed() < 20000) QApplication::processEvents();
+    QApplication::processEvents();  // what the frame itself posted (caret, accessibility)
+    return Ms(t);
+}
+
+// Runs the event loop until a few turns in a row find nothing to do, or `limitMs` has passed.
+double UntilIdle(double limitMs) {
+    QElapsedTimer t;
+    t.start();
+    int idle = 0;
+    while (idle < 20 && Ms(t) < limitMs) {
+        QElapsedTimer turn;
+        turn.start();
+        QApplication::processEvents();
+        idle = turn.nsecsElapsed() < 50000 ? idle + 1 : 0;
+    }
+    return Ms(t);
+}
+
+// The editor pane's settings on a stock QsciScintilla.
+void ApplyStockSettings(QsciScintilla& e) {
+    e.setUtf8(true);
+    e.setEolMode(QsciScintilla::EolWindows);
+    e.setFont(EditorFont());
+    e.setMarginType(0, QsciScintilla::NumberMargin);
+    e.setMarginLineNumbers(0, true);
+    e.setMarginWidth(0, QStringLiteral("00000000"));
+    e.setEdgeMode(QsciScintilla::EdgeLine);
+    e.setEdgeColumn(100);
+    e.setWrapMode(QsciScintilla::WrapWord);
+    auto* lexer = new QsciLexerHTML(&e);
+    lexer->setDefaultFont(EditorFont());
+    e.setLexer(lexer);
+}
+
+void Show(QsciScintilla& e) {
+    e.resize(559, 407);
+    e.show();
+}
+
+void Key(QsciScintilla& e, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+         const QString& text = QString()) {
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(&e, &press);
+}
+
+long Length(QsciScintilla& e) {
+    return e.SendScintilla(Sci::SCI_GETLENGTH);
+}
+
+// Caret to a byte position, shown and painted, outside the clock.
+void CaretTo(QsciScintilla& e, long pos) {
+    e.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(pos));
+    ToFrame(e, [] {});
+}
+
+// A typed character at the caret, to its frame; taken back outside the clock.
+double TypeAt(QsciScintilla& e, long pos) {
+    CaretTo(e, pos);
+    // One character first, outside the clock, so that moving the editor's buffer gap to the
+    // caret is not counted in the character timed.
+    Key(e, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    const double ms = ToFrame(e, [&e] { Key(e, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); });
+    e.SendScintilla(Sci::SCI_DELETEBACK);
+    e.SendScintilla(Sci::SCI_DELETEBACK);
+    e.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+    ToFrame(e, [] {});
+    return ms;
+}
+
+// A caret move by a key, to its frame.
+double MoveAt(QsciScintilla& e, long pos, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    CaretTo(e, pos);
+    return ToFrame(e, [&] { Key(e, key, mods); });
+}
+
+long Middle(QsciScintilla& e) {
+    const long line = e.SendScintilla(Sci::SCI_GETLINECOUNT) / 2;
+    return e.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+}
+
+// The start, middle and end of one editor, in interleaved rounds.
+struct Places {
+    std::vector<double> start, middle, end;
+};
+
+Places AtPlaces(QsciScintilla& e, int rounds, const std::function<double(long)>& measure) {
+    Places p;
+    for (int r = 0; r < rounds; ++r) {
+        p.start.push_back(measure(0));
+        p.middle.push_back(measure(Middle(e)));
+        p.end.push_back(measure(Length(e)));
+    }
+    return p;
+}
+
+void Print(const char* what, int lines, const Places& p) {
+    std::printf("%-34s %8d lines  start %s  middle %s  end %s  end/start %s\n", what, lines,
+                Show(p.start).c_str(), Show(p.middle).c_str(), Show(p.end).c_str(),
+                Ratio(p.end, p.start).c_str());
+    std::fflush(stdout);
+}
+
+std::unique_ptr<CodeEditor> Loaded(int lines) {
+    auto e = std::make_unique<CodeEditor>();
+    e->SetSelText(MarkupDocument(lines));
+    e->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+    Show(*e);
+    UntilIdle(30000);
+    return e;
+}
+
+int Rounds(int lines) {
+    const int r = lines >= 1000000 ? 5 : 9;
+    return g_quick ? std::min(r, 3) : r;
+}
+
+void TypingAndMoves(int lines) {
+    auto e = Loaded(lines);
+    const int rounds = Rounds(lines);
+    Print("typed character", lines,
+          AtPlaces(*e, rounds, [&](long pos) { return TypeAt(*e, pos); }));
+    Print("caret right", lines, AtPlaces(*e, rounds, [&](long pos) {
+              // At the very end there is no character to the right: move left there.
+              return MoveAt(*e, pos, pos == Length(*e) ? Qt::Key_Left : Qt::Key_Right);
+          }));
+    Print("page down (page up at the end)", lines, AtPlaces(*e, rounds, [&](long pos) {
+              return MoveAt(*e, pos, pos == Length(*e) ? Qt::Key_PageUp : Qt::Key_PageDown);
+          }));
+    Places jumps;
+    for (int r = 0; r < rounds; ++r) {
+        jumps.start.push_back(MoveAt(*e, Length(*e), Qt::Key_Home, Qt::ControlModifier));
+        jumps.middle.push_back(MoveAt(*e, Middle(*e), Qt::Key_End, Qt::ControlModifier));
+        jumps.end.push_back(MoveAt(*e, 0, Qt::Key_End, Qt::ControlModifier));
+    }
+    std::printf("%-34s %8d lines  ctrl+home %s  middle->end %s  ctrl+end %s  end/home %s\n",
+                "ctrl+home / ctrl+end", lines, Show(jumps.start).c_str(),
+                Show(jumps.middle).c_str(), Show(jumps.end).c_str(),
+                Ratio(jumps.end, jumps.start).c_str());
+
+    // What the insert button runs after building its snippet, to the frame: caret at the start,
+    // the middle or the end before the click; undone outside the clock.
+    Print("insert snippet", lines, AtPlaces(*e, rounds, [&](long pos) {
+              CaretTo(*e, pos);
+              const double ms = ToFrame(*e, [&] { InsertSnippet(*e, kButton); });
+              e->undo();
+              e->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+              ToFrame(*e, [] {});
+              return ms;
+          }));
+}
+
+// Loading a text into a shown editor until it is idle (wrapping and styling every line, in the
+// editor's idle time), up to a limit: ours against stock QsciScintilla.
+constexpr double kLoadLimitMs = 30000;
+
+void Loading(int lines, int rounds, bool withStock) {
+    const QString text = MarkupDocument(lines);
+    const QByteArray utf8 = text.toUtf8();
+    std::vector<double> ours, stock;
+    for (int r = 0; r < rounds; ++r) {
+        {
+            CodeEditor e;
+            Show(e);
+            UntilIdle(1000);
+            QElapsedTimer t;
+            t.start();
+            e.SetSelText(text);
+            UntilIdle(kLoadLimitMs);
+            ours.push_back(Ms(t));
+        }
+        if (withStock) {
+            QsciScintilla e;
+            ApplyStockSettings(e);
+            Show(e);
+            UntilIdle(1000);
+            QElapsedTimer t;
+            t.start();
+            e.SendScintilla(Sci::SCI_SETTEXT, utf8.constData());
+            UntilIdle(kLoadLimitMs);
+            stock.push_back(Ms(t));
+        }
+    }
+    std::printf("%-34s %8d lines  ours %s  stock %s  ours/stock %s  (limit %.0f s)\n",
+                "load until idle", lines, Show(ours).c_str(),
+                withStock ? Show(stock).c_str() : "(not run)",
+                withStock ? Ratio(ours, stock).c_str() : "-", kLoadLimitMs / 1000);
+    std::fflush(stdout);
+}
+
+// A document of one long line, as a pasted minified script.
+QByteArray LongLine(int bytes) {
+    const QByteArray piece =
+        "function f(a,b){return a.map(function(x){return x*b+1;}).join(\",\");};var n=0;";
+    QByteArray line;
+    line.reserve(bytes + piece.size());
+    while (line.size() < bytes) line += piece;
+    return line;
+}
+
+// A character typed in the middle of a 1 MB or 4 MB line: ours against stock QsciScintilla.
+void LongLineEdit(int megabytes, int rounds) {
+    const QByteArray line = LongLine(megabytes << 20);
+    CodeEditor ours;
+    ours.SetSelText(QString::fromLatin1(line));
+    QsciScintilla stock;
+    ApplyStockSettings(stock);
+    stock.SendScintilla(Sci::SCI_SETTEXT, line.constData());
+    Show(ours);
+    Show(stock);
+    UntilIdle(60000);
+    const long middle = line.size() / 2;
+    std::vector<double> a, b;
+    for (int r = 0; r < rounds; ++r) {
+        a.push_back(TypeAt(ours, middle));
+        b.push_back(TypeAt(stock, middle));
+    }
+    char what[48];
+    std::snprintf(what, sizeof what, "typed character, one %d MB line", megabytes);
+    std::printf("%-34s                ours %s  stock %s  ours/stock %s\n", what, Show(a).c_str(),
+                Show(b).c_str(), Ratio(a, b).c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+int main(int argc, char** argv) {
+    bool a11y = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--a11y") == 0) a11y = true;
+        if (std::strcmp(argv[i], "--quick") == 0) tarnwick::g_quick = true;
+    }
+    if (!a11y && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The bridge to the accessibility bus comes up once the application has reached it.
+    QElapsedTimer waited;
+    waited.start();
+    while (a11y && !QAccessible::isActive() && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf(
+        "\nEditor latency, input event to painted frame (%s): median [25th .. 75th "
+        "percentile]\n",
+        a11y ? (QAccessible::isActive() ? "accessibility client on the AT-SPI bus"
+                                        : "ACCESSIBILITY REQUESTED BUT NOT ACTIVE")
+             : "no accessibility client");
+    for (const int lines : {1000, 100000, 1000000}) tarnwick::TypingAndMoves(lines);
+    tarnwick::LongLineEdit(1, tarnwick::g_quick || a11y ? 1 : 3);
+    tarnwick::LongLineEdit(4, 1);
+    // Stock QsciScintilla's load is compared with accessibility off only.
+    tarnwick::Loading(1000000, 1, !a11y);
+    if (a11y) return 0;
+
+    QProcess again;
+    again.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList args = {QStringLiteral("-a"),
+                        QStringLiteral("-n"),
+                        QStringLiteral("167"),
+                        QStringLiteral("dbus-run-session"),
+                        QStringLiteral("--"),
+                        QStringLiteral("/usr/bin/python3"),
+                        QStringLiteral(TARNWICK_WITH_ATSPI),
+                        QCoreApplication::applicationFilePath(),
+                        QStringLiteral("--a11y")};
+    if (tarnwick::g_quick) args << QStringLiteral("--quick");
+    again.start(QStringLiteral("xvfb-run"), args);
+    if (!again.waitForFinished(-1) || again.exitCode() != 0) {
+        std::fprintf(stderr, "latency_bench: the run with an accessibility client failed\n");
+        return 1;
+    }
+    return 0;
+}
