@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "accessibility.h"
+
 namespace tarnwick {
 
 namespace {
@@ -10,6 +12,7 @@ QLineEdit* HiddenLineEdit(QWidget* parent, const QString& name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->hide();
+    KeepOutOfAccessibilityTree(edit);
     return edit;
 }
 

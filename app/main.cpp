@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     if (!missing.isEmpty())
         QTimer::singleShot(0, &form1, [&errorBox, missing] { errorBox.ShowError(missing); });
     // tarnwick FOLDER: that project, opened once the window shows.
-    const QStringList args = QCoreApplication::arguments();
+    const QStringList args = tarnwick::WithoutLanguageOptions(QCoreApplication::arguments());
     if (args.size() == 2) {
         const QString path = QFileInfo(args.at(1)).absoluteFilePath();
         QTimer::singleShot(0, &form1, [&form1, path] { form1.OpenProject(path); });

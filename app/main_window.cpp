@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "accessibility.h"
 #include "code_editor.h"
 #include "document_output.h"
 #include "error_guard.h"
@@ -27,14 +29,12 @@
 #include "property_page.h"
 #include "recent_projects.h"
 #include "registry.h"
+#include "translations.h"
 
 namespace tarnwick {
 
 namespace {
 
-QString Q(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
 QString Q(std::string_view name) {
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
@@ -47,13 +47,13 @@ struct ToolsMenuRow {
 
 // The recent-projects submenu stands after the last row marked `thenRecent`.
 constexpr ToolsMenuRow kToolsMenu[] = {
-    {"N1", u"预览效果", &DocumentOutput::Preview},
-    {"N6", u"实时预览", &DocumentOutput::OpenLivePreview},
-    {"N2", u"保存文件", &DocumentOutput::Save},
-    {"N7", u"打开项目…", &DocumentOutput::OpenProject},
-    {"N3", u"复制代码", &DocumentOutput::Copy},
-    {"N4", u"清空内容", &DocumentOutput::Clear},
-    {"N5", u"关于软件", &DocumentOutput::About},
+    {"N1", TARNWICK_TRANSLATE_NOOP("TForm1", "预览效果"), &DocumentOutput::Preview},
+    {"N6", TARNWICK_TRANSLATE_NOOP("TForm1", "实时预览"), &DocumentOutput::OpenLivePreview},
+    {"N2", TARNWICK_TRANSLATE_NOOP("TForm1", "保存文件"), &DocumentOutput::Save},
+    {"N7", TARNWICK_TRANSLATE_NOOP("TForm1", "打开项目…"), &DocumentOutput::OpenProject},
+    {"N3", TARNWICK_TRANSLATE_NOOP("TForm1", "复制代码"), &DocumentOutput::Copy},
+    {"N4", TARNWICK_TRANSLATE_NOOP("TForm1", "清空内容"), &DocumentOutput::Clear},
+    {"N5", TARNWICK_TRANSLATE_NOOP("TForm1", "关于软件"), &DocumentOutput::About},
 };
 constexpr std::string_view kRecentAfter = "N7";
 
@@ -69,6 +69,44 @@ QString DroppedPath(const QMimeData* mime) {
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
+// The window's own captions from its tables, marked in the context "TForm1".
+QString Tr(std::u16string_view text) {
+    return TranslatedCaption("TForm1", text);
+}
+// A caption of the page tables.
+QString PageCaption(std::u16string_view text) {
+    return TranslatedCaption(kPageTableContext, text);
+}
+
+// Keeps a drop-down menu under its button, right edges aligned, so that the menu of a button in
+// the window's top-right corner stays inside the window.
+class MenuUnderButtonEnd : public QObject {
+  public:
+    MenuUnderButtonEnd(QMenu* menu, QWidget* button) : QObject(menu), button_(button) {
+        menu->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* menu = static_cast<QMenu*>(watched);
+            const QPoint corner = button_->mapToGlobal(QPoint(button_->width(), button_->height()));
+            QPoint at(corner.x() - menu->width(), corner.y());
+            if (const QScreen* screen = button_->screen()) {
+                const QRect area = screen->availableGeometry();
+                at.setX(std::max(area.left(), at.x()));
+                if (at.y() + menu->height() > area.bottom() + 1)
+                    at.setY(button_->mapToGlobal(QPoint()).y() - menu->height());
+            }
+            menu->move(at);
+        }
+        return false;
+    }
+
+  private:
+    QWidget* button_;
+};
+
 constexpr int kPaletteIconSide = 24;
 constexpr int kCategoryIconSide = 20;
 
@@ -83,12 +121,14 @@ void SetApplicationTitle() {
 
 TForm1::TForm1(const Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform) {
+    InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption());
     QFont font;
-    // Tahoma where it exists; metric-compatible Latin and a CJK face where it does not.
+    // Tahoma where it exists; metric-compatible Latin and a CJK face where it does not; colour
+    // emoji for what the user types into a field.
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("WenQuanYi Micro Hei")});
+                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Color Emoji")});
     font.setPointSize(8);
     setFont(font);
 
@@ -123,7 +163,7 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
 TForm1::~TForm1() = default;
 
 QString TForm1::Caption() {
-    return QStringLiteral("%1  jQuery Mobile 移动网页代码助手")
+    return QCoreApplication::translate("TForm1", "%1  jQuery Mobile 移动网页代码助手")
         .arg(QLatin1String(kApplicationTitle));
 }
 
@@ -134,18 +174,18 @@ void TForm1::createTopPanel() {
 
     int category = 0;
     for (const CategoryButtonRow& row : CategoryButtons()) {
-        auto* button = new QPushButton(Q(row.caption), topPanel_);
+        auto* button = new QPushButton(Tr(row.caption), topPanel_);
         button->setObjectName(Q(row.control));
         button->setGeometry(row.x, 18, 115, 42);
         button->setIcon(OutlineIcon(row.icon, PaletteColour(category)));
         button->setIconSize(QSize(kCategoryIconSide, kCategoryIconSide));
         button->setCursor(Qt::PointingHandCursor);
-        button->setAccessibleName(Q(row.caption));
+        button->setAccessibleName(button->text());
         OnClick(button, [this, category] { ShowPalettePage(category); });
         ++category;
     }
 
-    toolsButton_ = new QToolButton(topPanel_);
+    toolsButton_ = new MenuButton(topPanel_);
     toolsButton_->setObjectName(QStringLiteral("sSpeedButton23"));
     toolsButton_->setGeometry(697, 17, 81, 41);
     toolsButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -153,8 +193,8 @@ void TForm1::createTopPanel() {
     toolsButton_->setIconSize(QSize(kPaletteIconSide, kPaletteIconSide));
     toolsButton_->setPopupMode(QToolButton::InstantPopup);
     toolsButton_->setCursor(Qt::PointingHandCursor);
-    toolsButton_->setAccessibleName(QStringLiteral("工具"));
-    toolsButton_->setToolTip(QStringLiteral("工具"));
+    toolsButton_->setAccessibleName(QCoreApplication::translate("TForm1", "工具"));
+    toolsButton_->setToolTip(QCoreApplication::translate("TForm1", "工具"));
     topPanel_->SetToolsButton(toolsButton_);
 }
 
@@ -182,10 +222,10 @@ void TForm1::createPalette() {
         const PaletteButtonRow& row = page->palette;
         auto* button = new QToolButton;
         button->setObjectName(Q(row.control));
-        button->setText(Q(row.caption));
-        button->setToolTip(Q(row.hint));
-        button->setAccessibleName(Q(row.caption));
-        button->setAccessibleDescription(Q(row.hint));
+        button->setText(PageCaption(row.caption));
+        button->setToolTip(PageCaption(row.hint));
+        button->setAccessibleName(button->text());
+        button->setAccessibleDescription(button->toolTip());
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIcon(OutlineIcon(row.icon, PaletteColour(row.category)));
         button->setIconSize(QSize(kPaletteIconSide, kPaletteIconSide));
@@ -221,25 +261,35 @@ void TForm1::createEditor() {
     layout->setContentsMargins(0, 0, 0, 0);
     editor_ = new CodeEditor(editorPanel_);
     editor_->setObjectName(QStringLiteral("SynMemo1"));
-    editor_->setAccessibleName(QStringLiteral("代码编辑器"));
+    editor_->setAccessibleName(QCoreApplication::translate("TForm1", "代码编辑器"));
     layout->addWidget(editor_);
 }
 
 void TForm1::createToolsMenu() {
-    toolsMenu_ = new QMenu(this);
+    // The button's own: a screen reader finds the menu below the button.
+    toolsMenu_ = new QMenu(toolsButton_);
     toolsMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    // The items have no pictures: no empty column for them (the style keeps one otherwise).
+    toolsMenu_->setStyleSheet(
+        QStringLiteral("QMenu::item { padding: 4px 24px 4px 12px; }"
+                       "QMenu::item:selected { background: palette(highlight); color: "
+                       "palette(highlighted-text); }"));
     for (const ToolsMenuRow& row : kToolsMenu) {
-        QAction* item = toolsMenu_->addAction(Q(row.caption));
+        QAction* item = toolsMenu_->addAction(Tr(row.caption));
         item->setObjectName(Q(row.control));
+        // A menu closes before its item's command runs, also when a screen reader triggers the
+        // item without the menu's own click handling.
+        connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
         // DocumentOutput keeps no state but the session's, so one is made per choice.
         OnClick(item, [this, command = row.command] { (Output().*command)(); });
         if (row.control == kRecentAfter) createRecentMenu();
     }
+    new MenuUnderButtonEnd(toolsMenu_, toolsButton_);
     toolsButton_->setMenu(toolsMenu_);
 }
 
 void TForm1::createRecentMenu() {
-    recentMenu_ = toolsMenu_->addMenu(QStringLiteral("最近的项目"));
+    recentMenu_ = toolsMenu_->addMenu(QCoreApplication::translate("TForm1", "最近的项目"));
     recentMenu_->setObjectName(QStringLiteral("N8"));
     recentMenu_->menuAction()->setObjectName(QStringLiteral("N8"));
     // Filled each time it opens: the list is shared with other runs of the program.
@@ -251,9 +301,11 @@ void TForm1::FillRecentMenu() {
     const QStringList folders = Session().recent ? Session().recent->Folders() : QStringList();
     for (const QString& folder : folders) {
         QAction* item = recentMenu_->addAction(QDir::toNativeSeparators(folder));
+        connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
         OnClick(item, [this, folder] { Output().OpenRecent(folder); });
     }
-    if (folders.isEmpty()) recentMenu_->addAction(QStringLiteral("（无）"))->setEnabled(false);
+    if (folders.isEmpty())
+        recentMenu_->addAction(QCoreApplication::translate("TForm1", "（无）"))->setEnabled(false);
 }
 
 OutputSession& TForm1::Session() {

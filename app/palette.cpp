@@ -10,6 +10,8 @@
 #include <QSvgRenderer>
 #include <cmath>
 
+#include "page_table.h"
+
 namespace tarnwick {
 
 namespace {
@@ -20,9 +22,9 @@ constexpr int kPaletteButtonY = 7;
 constexpr QRect kToolsButtonAtStart{697, 17, 81, 41};
 
 constexpr CategoryButtonRow kCategoryButtons[] = {
-    {"sBitBtn1", u"Page 页面", 24, "app-window"},
-    {"sBitBtn2", u"Content内容", 171, "article"},
-    {"sBitBtn3", u"Form 表单", 319, "clipboard-list"},
+    {"sBitBtn1", TARNWICK_TRANSLATE_NOOP("TForm1", "Page 页面"), 24, "app-window"},
+    {"sBitBtn2", TARNWICK_TRANSLATE_NOOP("TForm1", "Content内容"), 171, "article"},
+    {"sBitBtn3", TARNWICK_TRANSLATE_NOOP("TForm1", "Form 表单"), 319, "clipboard-list"},
 };
 
 // An outline icon drawn in one colour, rendered only when a size of it is first asked for: the

@@ -5,11 +5,13 @@
 
 #include <QWidget>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "registry.h"
 
 class QAbstractButton;
+class QLabel;
 
 namespace tarnwick {
 
@@ -32,6 +34,8 @@ class PropertyPage : public QWidget {
     const std::vector<QWidget*>& TabChain() const { return tabChain_; }
 
   private:
+    // The field's control and its label, the field named by the label.
+    std::pair<QLabel*, QWidget*> MakeLabelledField(const FieldRow& row);
     QWidget* MakeField(const FieldRow& row);
     QAbstractButton* MakeButton(const ButtonRow& row);
 

@@ -29,6 +29,27 @@ QLocale InterfaceLocale(const QStringList& arguments, const QString& environment
     return found ? QLocale(named) : QLocale::system();
 }
 
+QString TranslatedCaption(const char* context, std::u16string_view caption) {
+    const QByteArray source =
+        QString::fromUtf16(caption.data(), qsizetype(caption.size())).toUtf8();
+    return QCoreApplication::translate(context, source.constData());
+}
+
+QStringList WithoutLanguageOptions(const QStringList& arguments) {
+    const QString option = QStringLiteral("--lang");
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (i > 0 && arg == option) {
+            ++i;  // and its value
+            continue;
+        }
+        if (i > 0 && arg.startsWith(option + u'=')) continue;
+        rest << arg;
+    }
+    return rest;
+}
+
 bool IsEnglishInterface(const QLocale& locale) {
     return locale.language() == QLocale::English;
 }

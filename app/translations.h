@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string_view>
 
 class QTranslator;
 
@@ -17,6 +18,12 @@ namespace tarnwick {
 // A name Qt does not know gives the C locale. Names are those of QLocale: "en", "zh_CN",
 // "de_DE.UTF-8", "C".
 QLocale InterfaceLocale(const QStringList& arguments, const QString& environment);
+
+// `arguments` without the --lang options that InterfaceLocale reads (and their values).
+QStringList WithoutLanguageOptions(const QStringList& arguments);
+
+// A caption a table marked for translation in `context`, in the interface's language.
+QString TranslatedCaption(const char* context, std::u16string_view caption);
 
 // True when `locale` asks for the English interface.
 bool IsEnglishInterface(const QLocale& locale);

@@ -75,17 +75,20 @@ QString ProgramFiles::MissingReport() const {
         bool (*holds)(const QString&);
     };
     const Item items[] = {
-        {QStringLiteral("框架文件 (framework files: css/, js/)"), ToolsHtmlPlaces(),
-         HoldsToolsHtml},
-        {QStringLiteral("预览程序 (preview program)"), PreviewProgramPlaces(), IsProgram},
-        {QStringLiteral("关于页面 (about page)"), AboutPagePlaces(), IsFile},
+        {QCoreApplication::translate("ProgramFiles", "框架文件 (framework files: css/, js/)"),
+         ToolsHtmlPlaces(), HoldsToolsHtml},
+        {QCoreApplication::translate("ProgramFiles", "预览程序 (preview program)"),
+         PreviewProgramPlaces(), IsProgram},
+        {QCoreApplication::translate("ProgramFiles", "关于页面 (about page)"), AboutPagePlaces(),
+         IsFile},
     };
     QStringList paragraphs;
     for (const Item& item : items) {
         bool found = false;
         for (const QString& place : item.places) found = found || item.holds(place);
         if (found) continue;
-        QString text = QStringLiteral("找不到%1。已查找 (looked in):").arg(item.what);
+        QString text = QCoreApplication::translate("ProgramFiles", "找不到%1。已查找 (looked in):")
+                           .arg(item.what);
         for (const QString& place : item.places) text += QStringLiteral("\n  ") + place;
         paragraphs << text;
     }

@@ -54,17 +54,24 @@ const TypedPage<FormFields>& PageOf<FormFields>() {
     static const TypedPage<FormFields> page{
         WidgetKind::Form,
         12,
-        {"sSpeedButton13", u"Form 表单", u"Form 表单", 2, 6, "forms"},
+        {"sSpeedButton13", TARNWICK_TRANSLATE_NOOP("PageTable", "Form 表单"),
+         TARNWICK_TRANSLATE_NOOP("PageTable", "Form 表单"), 2, 6, "forms"},
         {
-            {TARNWICK_MEMBER(FormFields, Action), u"Action(URL)：", "sEdit48", u""},
-            {TARNWICK_MEMBER(FormFields, Method), u"Method方法：", "sComboBox42", u"GET",
+            {TARNWICK_MEMBER(FormFields, Action),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Action(URL)："), "sEdit48", u""},
+            {TARNWICK_MEMBER(FormFields, Method),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Method方法："), "sComboBox42", u"GET",
              kFormMethodItems},
-            {TARNWICK_MEMBER(FormFields, Ajax), u"Ajax Submit：", "sComboBox46", kYes,
+            {TARNWICK_MEMBER(FormFields, Ajax),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Ajax Submit："), "sComboBox46", kYes,
              kYesNoChoice},
-            {TARNWICK_MEMBER(FormFields, Id), u"ID 标识：", "sEdit46", u""},
-            {TARNWICK_MEMBER(FormFields, Class), u"Class 类：", "sEdit47", u""},
+            {TARNWICK_MEMBER(FormFields, Id), TARNWICK_TRANSLATE_NOOP("PageTable", "ID 标识："),
+             "sEdit46", u""},
+            {TARNWICK_MEMBER(FormFields, Class), TARNWICK_TRANSLATE_NOOP("PageTable", "Class 类："),
+             "sEdit47", u""},
         },
-        {{"sBitBtn20", u"插入代码", TARNWICK_BUILDER(BuildFormSnippet)}}};
+        {{"sBitBtn20", TARNWICK_TRANSLATE_NOOP("PageTable", "插入代码"),
+          TARNWICK_BUILDER(BuildFormSnippet)}}};
     return page;
 }
 
@@ -73,20 +80,29 @@ const TypedPage<TextInputFields>& PageOf<TextInputFields>() {
     static const TypedPage<TextInputFields> page{
         WidgetKind::TextInput,
         13,
-        {"sSpeedButton14", u"输入框", u"Text Input 输入框", 2, 84, "cursor-text"},
+        {"sSpeedButton14", TARNWICK_TRANSLATE_NOOP("PageTable", "输入框"),
+         TARNWICK_TRANSLATE_NOOP("PageTable", "Text Input 输入框"), 2, 84, "cursor-text"},
         {
-            {TARNWICK_MEMBER(TextInputFields, Title), u"Title标题：", "sEdit49", u""},
-            {TARNWICK_MEMBER(TextInputFields, Name), u"Name名称：", "sEdit52", u""},
-            {TARNWICK_MEMBER(TextInputFields, Mini), u"Is mini：", "sComboBox47", kNo,
-             kYesNoChoice},
-            {TARNWICK_MEMBER(TextInputFields, Placeholder), u"Placeholder：", "sEdit53", u""},
-            {TARNWICK_MEMBER(TextInputFields, Value), u"初始文本：", "sEdit54", u""},
-            {TARNWICK_MEMBER(TextInputFields, Type), u"type类型：", "sComboBox48", u"Text",
+            {TARNWICK_MEMBER(TextInputFields, Title),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Title标题："), "sEdit49", u""},
+            {TARNWICK_MEMBER(TextInputFields, Name),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Name名称："), "sEdit52", u""},
+            {TARNWICK_MEMBER(TextInputFields, Mini),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Is mini："), "sComboBox47", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(TextInputFields, Placeholder),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Placeholder："), "sEdit53", u""},
+            {TARNWICK_MEMBER(TextInputFields, Value),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "初始文本："), "sEdit54", u""},
+            {TARNWICK_MEMBER(TextInputFields, Type),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "type类型："), "sComboBox48", u"Text",
              kInputTypeItems},
-            {TARNWICK_MEMBER(TextInputFields, Id), u"ID 标识：", "sEdit50", u"textinput1"},
-            {TARNWICK_MEMBER(TextInputFields, Class), u"Class 类：", "sEdit51", u""},
+            {TARNWICK_MEMBER(TextInputFields, Id),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "ID 标识："), "sEdit50", u"textinput1"},
+            {TARNWICK_MEMBER(TextInputFields, Class),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Class 类："), "sEdit51", u""},
         },
-        {{"sBitBtn21", u"插入代码", TARNWICK_BUILDER(BuildTextInputSnippet)}}};
+        {{"sBitBtn21", TARNWICK_TRANSLATE_NOOP("PageTable", "插入代码"),
+          TARNWICK_BUILDER(BuildTextInputSnippet)}}};
     return page;
 }
 
@@ -95,18 +111,26 @@ const TypedPage<SearchInputFields>& PageOf<SearchInputFields>() {
     static const TypedPage<SearchInputFields> page{
         WidgetKind::SearchInput,
         14,
-        {"sSpeedButton15", u"搜索框", u"Search Input 搜索框", 2, 162, "search"},
+        {"sSpeedButton15", TARNWICK_TRANSLATE_NOOP("PageTable", "搜索框"),
+         TARNWICK_TRANSLATE_NOOP("PageTable", "Search Input 搜索框"), 2, 162, "search"},
         {
-            {TARNWICK_MEMBER(SearchInputFields, Title), u"Title标题：", "sEdit60", u""},
-            {TARNWICK_MEMBER(SearchInputFields, Name), u"Name名称：", "sEdit59", u""},
-            {TARNWICK_MEMBER(SearchInputFields, Mini), u"Is mini：", "sComboBox50", kNo,
-             kYesNoChoice},
-            {TARNWICK_MEMBER(SearchInputFields, Placeholder), u"Placeholder：", "sEdit58", u""},
-            {TARNWICK_MEMBER(SearchInputFields, Value), u"初始文本：", "sEdit57", u""},
-            {TARNWICK_MEMBER(SearchInputFields, Id), u"ID 标识：", "sEdit56", u"searchinput1"},
-            {TARNWICK_MEMBER(SearchInputFields, Class), u"Class 类：", "sEdit55", u""},
+            {TARNWICK_MEMBER(SearchInputFields, Title),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Title标题："), "sEdit60", u""},
+            {TARNWICK_MEMBER(SearchInputFields, Name),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Name名称："), "sEdit59", u""},
+            {TARNWICK_MEMBER(SearchInputFields, Mini),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Is mini："), "sComboBox50", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(SearchInputFields, Placeholder),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Placeholder："), "sEdit58", u""},
+            {TARNWICK_MEMBER(SearchInputFields, Value),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "初始文本："), "sEdit57", u""},
+            {TARNWICK_MEMBER(SearchInputFields, Id),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "ID 标识："), "sEdit56", u"searchinput1"},
+            {TARNWICK_MEMBER(SearchInputFields, Class),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Class 类："), "sEdit55", u""},
         },
-        {{"sBitBtn22", u"插入代码", TARNWICK_BUILDER(BuildSearchInputSnippet)}}};
+        {{"sBitBtn22", TARNWICK_TRANSLATE_NOOP("PageTable", "插入代码"),
+          TARNWICK_BUILDER(BuildSearchInputSnippet)}}};
     return page;
 }
 
@@ -115,17 +139,26 @@ const TypedPage<TextAreaFields>& PageOf<TextAreaFields>() {
     static const TypedPage<TextAreaFields> page{
         WidgetKind::TextArea,
         15,
-        {"sSpeedButton16", u"文本区域", u"Text Area 文本区域", 2, 240, "align-left"},
+        {"sSpeedButton16", TARNWICK_TRANSLATE_NOOP("PageTable", "文本区域"),
+         TARNWICK_TRANSLATE_NOOP("PageTable", "Text Area 文本区域"), 2, 240, "align-left"},
         {
-            {TARNWICK_MEMBER(TextAreaFields, Title), u"Title标题：", "sEdit61", u""},
-            {TARNWICK_MEMBER(TextAreaFields, Name), u"Name名称：", "sEdit62", u""},
-            {TARNWICK_MEMBER(TextAreaFields, Mini), u"Is mini：", "sComboBox49", kNo, kYesNoChoice},
-            {TARNWICK_MEMBER(TextAreaFields, Placeholder), u"Placeholder：", "sEdit63", u""},
-            {TARNWICK_MEMBER(TextAreaFields, Value), u"初始文本：", "sEdit64", u""},
-            {TARNWICK_MEMBER(TextAreaFields, Id), u"ID 标识：", "sEdit65", u"textarea1"},
-            {TARNWICK_MEMBER(TextAreaFields, Class), u"Class 类：", "sEdit66", u""},
+            {TARNWICK_MEMBER(TextAreaFields, Title),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Title标题："), "sEdit61", u""},
+            {TARNWICK_MEMBER(TextAreaFields, Name),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Name名称："), "sEdit62", u""},
+            {TARNWICK_MEMBER(TextAreaFields, Mini),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Is mini："), "sComboBox49", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(TextAreaFields, Placeholder),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Placeholder："), "sEdit63", u""},
+            {TARNWICK_MEMBER(TextAreaFields, Value),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "初始文本："), "sEdit64", u""},
+            {TARNWICK_MEMBER(TextAreaFields, Id), TARNWICK_TRANSLATE_NOOP("PageTable", "ID 标识："),
+             "sEdit65", u"textarea1"},
+            {TARNWICK_MEMBER(TextAreaFields, Class),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Class 类："), "sEdit66", u""},
         },
-        {{"sBitBtn23", u"插入代码", TARNWICK_BUILDER(BuildTextAreaSnippet)}}};
+        {{"sBitBtn23", TARNWICK_TRANSLATE_NOOP("PageTable", "插入代码"),
+          TARNWICK_BUILDER(BuildTextAreaSnippet)}}};
     return page;
 }
 

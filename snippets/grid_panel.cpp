@@ -79,16 +79,21 @@ const TypedPage<GridFields>& PageOf<GridFields>() {
     static const TypedPage<GridFields> page{
         WidgetKind::Grid,
         3,
-        {"sSpeedButton7", u"网格布局", u"Grid 网格布局", 0, 457, "layout-grid"},
+        {"sSpeedButton7", TARNWICK_TRANSLATE_NOOP("PageTable", "网格布局"),
+         TARNWICK_TRANSLATE_NOOP("PageTable", "Grid 网格布局"), 0, 457, "layout-grid"},
         {
-            {TARNWICK_MEMBER(GridFields, Columns), u"Columns 列：", "sComboBox10",
+            {TARNWICK_MEMBER(GridFields, Columns),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Columns 列："), "sComboBox10",
              kGridColumnItems[0], kGridColumnItems},
-            {TARNWICK_MEMBER(GridFields, Rows), u"Rows 行：", "sComboBox11", kGridRowItems[0],
-             kGridRowItems},
-            {TARNWICK_MEMBER(GridFields, Id), u"ID 标识：", "sEdit11", u""},
-            {TARNWICK_MEMBER(GridFields, Class), u"Class 类：", "sEdit12", u""},
+            {TARNWICK_MEMBER(GridFields, Rows), TARNWICK_TRANSLATE_NOOP("PageTable", "Rows 行："),
+             "sComboBox11", kGridRowItems[0], kGridRowItems},
+            {TARNWICK_MEMBER(GridFields, Id), TARNWICK_TRANSLATE_NOOP("PageTable", "ID 标识："),
+             "sEdit11", u""},
+            {TARNWICK_MEMBER(GridFields, Class), TARNWICK_TRANSLATE_NOOP("PageTable", "Class 类："),
+             "sEdit12", u""},
         },
-        {{"sBitBtn8", u"插入代码", TARNWICK_BUILDER(BuildGridSnippet)}}};
+        {{"sBitBtn8", TARNWICK_TRANSLATE_NOOP("PageTable", "插入代码"),
+          TARNWICK_BUILDER(BuildGridSnippet)}}};
     return page;
 }
 
@@ -97,18 +102,25 @@ const TypedPage<PanelFields>& PageOf<PanelFields>() {
     static const TypedPage<PanelFields> page{
         WidgetKind::Panel,
         4,
-        {"sSpeedButton8", u"panel面板", u"panel 面板", 0, 557, "layout-sidebar"},
+        {"sSpeedButton8", TARNWICK_TRANSLATE_NOOP("PageTable", "panel面板"),
+         TARNWICK_TRANSLATE_NOOP("PageTable", "panel 面板"), 0, 557, "layout-sidebar"},
         {
-            {TARNWICK_MEMBER(PanelFields, Theme), u"Theme 主题：", "sComboBox12", kThemeInitial,
+            {TARNWICK_MEMBER(PanelFields, Theme),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Theme 主题："), "sComboBox12", kThemeInitial,
              kThemeChoice},
-            {TARNWICK_MEMBER(PanelFields, Position), u"position 位置：", "sComboBox13",
+            {TARNWICK_MEMBER(PanelFields, Position),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "position 位置："), "sComboBox13",
              kPanelPositionItems[0], kPanelPositionItems},
-            {TARNWICK_MEMBER(PanelFields, Display), u"display效果：", "sComboBox14",
+            {TARNWICK_MEMBER(PanelFields, Display),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "display效果："), "sComboBox14",
              kPanelDisplayItems[0], kPanelDisplayItems},
-            {TARNWICK_MEMBER(PanelFields, Id), u"ID 标识：", "sEdit13", u"mypanel"},
-            {TARNWICK_MEMBER(PanelFields, Class), u"Class 类：", "sEdit14", u""},
+            {TARNWICK_MEMBER(PanelFields, Id), TARNWICK_TRANSLATE_NOOP("PageTable", "ID 标识："),
+             "sEdit13", u"mypanel"},
+            {TARNWICK_MEMBER(PanelFields, Class),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Class 类："), "sEdit14", u""},
         },
-        {{"sBitBtn9", u"插入代码", TARNWICK_BUILDER(BuildPanelSnippet)}}};
+        {{"sBitBtn9", TARNWICK_TRANSLATE_NOOP("PageTable", "插入代码"),
+          TARNWICK_BUILDER(BuildPanelSnippet)}}};
     return page;
 }
 

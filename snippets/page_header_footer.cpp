@@ -45,16 +45,22 @@ const TypedPage<PageFields>& PageOf<PageFields>() {
     static const TypedPage<PageFields> page{
         WidgetKind::Page,
         22,
-        {"sSpeedButton24", u"Page页面", u"Page 页面", 0, 55, "file-code"},
+        {"sSpeedButton24", TARNWICK_TRANSLATE_NOOP("PageTable", "Page页面"),
+         TARNWICK_TRANSLATE_NOOP("PageTable", "Page 页面"), 0, 55, "file-code"},
         {
-            {TARNWICK_MEMBER(PageFields, Theme), u"Theme 主题：", "sComboBox71", kThemeInitial,
+            {TARNWICK_MEMBER(PageFields, Theme),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Theme 主题："), "sComboBox71", kThemeInitial,
              kThemeChoice},
-            {TARNWICK_MEMBER(PageFields, ContentTag), u"content标签：", "sComboBox72", kYes,
+            {TARNWICK_MEMBER(PageFields, ContentTag),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "content标签："), "sComboBox72", kYes,
              kYesNoChoice},
-            {TARNWICK_MEMBER(PageFields, Id), u"ID 标识：", "sEdit98", u"page1"},
-            {TARNWICK_MEMBER(PageFields, Class), u"Class 类：", "sEdit99", u""},
+            {TARNWICK_MEMBER(PageFields, Id), TARNWICK_TRANSLATE_NOOP("PageTable", "ID 标识："),
+             "sEdit98", u"page1"},
+            {TARNWICK_MEMBER(PageFields, Class), TARNWICK_TRANSLATE_NOOP("PageTable", "Class 类："),
+             "sEdit99", u""},
         },
-        {{"sBitBtn33", u"插入代码", TARNWICK_BUILDER(BuildPageSnippet)}}};
+        {{"sBitBtn33", TARNWICK_TRANSLATE_NOOP("PageTable", "插入代码"),
+          TARNWICK_BUILDER(BuildPageSnippet)}}};
     return page;
 }
 
@@ -63,16 +69,21 @@ const TypedPage<HeaderFields>& PageOf<HeaderFields>() {
     static const TypedPage<HeaderFields> page{
         WidgetKind::Header,
         0,
-        {"sSpeedButton4", u"页面头部", u"Page Header 页面头部", 0, 155, "layout-navbar"},
+        {"sSpeedButton4", TARNWICK_TRANSLATE_NOOP("PageTable", "页面头部"),
+         TARNWICK_TRANSLATE_NOOP("PageTable", "Page Header 页面头部"), 0, 155, "layout-navbar"},
         {
-            {TARNWICK_MEMBER(HeaderFields, Theme), u"Theme 主题：", "sComboBox1", kThemeInitial,
+            {TARNWICK_MEMBER(HeaderFields, Theme),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Theme 主题："), "sComboBox1", kThemeInitial,
              kThemeChoice},
-            {TARNWICK_MEMBER(HeaderFields, Fixed), u"Fixed 浮动：", "sComboBox2", kNo,
-             kYesNoChoice},
-            {TARNWICK_MEMBER(HeaderFields, Id), u"ID 标识：", "sEdit1", u""},
-            {TARNWICK_MEMBER(HeaderFields, Class), u"Class 类：", "sEdit2", u""},
+            {TARNWICK_MEMBER(HeaderFields, Fixed),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Fixed 浮动："), "sComboBox2", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(HeaderFields, Id), TARNWICK_TRANSLATE_NOOP("PageTable", "ID 标识："),
+             "sEdit1", u""},
+            {TARNWICK_MEMBER(HeaderFields, Class),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Class 类："), "sEdit2", u""},
         },
-        {{"sBitBtn4", u"插入代码", TARNWICK_BUILDER(BuildHeaderSnippet)}}};
+        {{"sBitBtn4", TARNWICK_TRANSLATE_NOOP("PageTable", "插入代码"),
+          TARNWICK_BUILDER(BuildHeaderSnippet)}}};
     return page;
 }
 
@@ -81,16 +92,21 @@ const TypedPage<FooterFields>& PageOf<FooterFields>() {
     static const TypedPage<FooterFields> page{
         WidgetKind::Footer,
         1,
-        {"sSpeedButton5", u"页面底部", u"Page Footer 页面底部", 0, 356, "layout-bottombar"},
+        {"sSpeedButton5", TARNWICK_TRANSLATE_NOOP("PageTable", "页面底部"),
+         TARNWICK_TRANSLATE_NOOP("PageTable", "Page Footer 页面底部"), 0, 356, "layout-bottombar"},
         {
-            {TARNWICK_MEMBER(FooterFields, Theme), u"Theme 主题：", "sComboBox3", kThemeInitial,
+            {TARNWICK_MEMBER(FooterFields, Theme),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Theme 主题："), "sComboBox3", kThemeInitial,
              kThemeChoice},
-            {TARNWICK_MEMBER(FooterFields, Fixed), u"Fixed 浮动：", "sComboBox4", kNo,
-             kYesNoChoice},
-            {TARNWICK_MEMBER(FooterFields, Id), u"ID 标识：", "sEdit5", u""},
-            {TARNWICK_MEMBER(FooterFields, Class), u"Class 类：", "sEdit6", u""},
+            {TARNWICK_MEMBER(FooterFields, Fixed),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Fixed 浮动："), "sComboBox4", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(FooterFields, Id), TARNWICK_TRANSLATE_NOOP("PageTable", "ID 标识："),
+             "sEdit5", u""},
+            {TARNWICK_MEMBER(FooterFields, Class),
+             TARNWICK_TRANSLATE_NOOP("PageTable", "Class 类："), "sEdit6", u""},
         },
-        {{"sBitBtn5", u"插入代码", TARNWICK_BUILDER(BuildFooterSnippet)}}};
+        {{"sBitBtn5", TARNWICK_TRANSLATE_NOOP("PageTable", "插入代码"),
+          TARNWICK_BUILDER(BuildFooterSnippet)}}};
     return page;
 }
 

@@ -20,6 +20,17 @@
 
 namespace tarnwick {
 
+// Marks a caption of a table (a field's label, a button's or group box's caption, a palette
+// button's caption or hint) for translation; the window shows it translated in `context`. It stands
+// in for Qt's QT_TRANSLATE_NOOP, which snippets/ cannot include: lupdate is told to read it as that
+// (translations/translations.cmake). `text` must be a plain literal, the only kind lupdate reads;
+// the macro makes it the UTF-16 literal the tables hold. Texts of snippets and field values are
+// never marked: they are what the builders read and write.
+#define TARNWICK_TRANSLATE_NOOP(context, text) u"" text
+
+// The translation context of every caption in the page tables.
+inline constexpr char kPageTableContext[] = "PageTable";
+
 // Field texts of one page, in the order of its table.
 using FieldValues = std::vector<Text>;
 
@@ -34,6 +45,7 @@ struct FieldRow {
     TextView initial;          // text shown at start (need not be an item)
     ChoiceList choices{};      // list items in order; empty for an edit box
     bool inItemGroup = false;  // stands inside the page's item group box
+    bool besideAbove = false;  // shares the row of the field above, right of it (a unit list)
 };
 
 // One button: the insert button ("插入代码") or an add button inside the item group box.
@@ -66,6 +78,9 @@ struct PaletteButtonRow {
 
 // The designer numbers the property sheets after the palette's three: page 0 is "sTabSheet4".
 inline constexpr int kFirstPropertySheetNumber = 4;
+
+// For FieldRow::besideAbove, readable in a table.
+inline constexpr bool kBesideAbove = true;
 
 // The untyped view of one property page.
 // Layout, top to bottom: the fields outside the group, the insert button, then the group box with
@@ -127,6 +142,7 @@ struct Field {
     TextView initial;
     ChoiceList choices{};
     bool inItemGroup = false;
+    bool besideAbove = false;
 };
 
 // A button row bound to a builder over record R; `after` as in ButtonRow, by member.
@@ -153,8 +169,8 @@ struct TypedPage {
                 palette, {},    {},
                 group} {
         for (const Field<R>& f : fields) {
-            table.fields.push_back(
-                {f.member.name, f.label, f.control, f.initial, f.choices, f.inItemGroup});
+            table.fields.push_back({f.member.name, f.label, f.control, f.initial, f.choices,
+                                    f.inItemGroup, f.besideAbove});
             members.push_back(f.member.slot);
         }
         for (const Button<R>& b : buttons) {

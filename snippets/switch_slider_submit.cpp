@@ -87,18 +87,28 @@ const TypedPage<ToggleSwitchFields>& PageOf<ToggleSwitchFields>() {
     static const TypedPage<F> page{
         WidgetKind::ToggleSwitch,
         16,
-        {"sSpeedButton17", u"拨动开关", u"Toggle Switch 拨动开关", 2, 318, "toggle-right"},
+        {"sSpeedButton17", TARNWICK_TRANSLATE_NOOP("PageTable", "拨动开关"),
+         TARNWICK_TRANSLATE_NOOP("PageTable", "Toggle Switch 拨动开关"), 2, 318, "toggle-right"},
         {
-            {TARNWICK_MEMBER(F, Title), u"Title标题：", "sEdit67", u""},
-            {TARNWICK_MEMBER(F, Name), u"Name名称：", "sEdit68", u"toggleswitch1"},
-            {TARNWICK_MEMBER(F, Mini), u"Is mini：", "sComboBox51", kNo, kYesNoChoice},
-            {TARNWICK_MEMBER(F, OffText), u"\"Off\" text：", "sEdit69", u"Off"},
-            {TARNWICK_MEMBER(F, OnText), u"\"On\" text：", "sEdit70", u"On"},
-            {TARNWICK_MEMBER(F, Theme), u"主题：", "sComboBox52", kThemeInitial, kThemeChoice},
-            {TARNWICK_MEMBER(F, Id), u"ID 标识：", "sEdit71", u"toggleswitch1"},
-            {TARNWICK_MEMBER(F, Class), u"Class 类：", "sEdit72", u""},
+            {TARNWICK_MEMBER(F, Title), TARNWICK_TRANSLATE_NOOP("PageTable", "Title标题："),
+             "sEdit67", u""},
+            {TARNWICK_MEMBER(F, Name), TARNWICK_TRANSLATE_NOOP("PageTable", "Name名称："),
+             "sEdit68", u"toggleswitch1"},
+            {TARNWICK_MEMBER(F, Mini), TARNWICK_TRANSLATE_NOOP("PageTable", "Is mini："),
+             "sComboBox51", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(F, OffText), TARNWICK_TRANSLATE_NOOP("PageTable", "\"Off\" text："),
+             "sEdit69", u"Off"},
+            {TARNWICK_MEMBER(F, OnText), TARNWICK_TRANSLATE_NOOP("PageTable", "\"On\" text："),
+             "sEdit70", u"On"},
+            {TARNWICK_MEMBER(F, Theme), TARNWICK_TRANSLATE_NOOP("PageTable", "主题："),
+             "sComboBox52", kThemeInitial, kThemeChoice},
+            {TARNWICK_MEMBER(F, Id), TARNWICK_TRANSLATE_NOOP("PageTable", "ID 标识："), "sEdit71",
+             u"toggleswitch1"},
+            {TARNWICK_MEMBER(F, Class), TARNWICK_TRANSLATE_NOOP("PageTable", "Class 类："),
+             "sEdit72", u""},
         },
-        {{"sBitBtn24", u"插入代码", TARNWICK_BUILDER(BuildToggleSwitchSnippet)}}};
+        {{"sBitBtn24", TARNWICK_TRANSLATE_NOOP("PageTable", "插入代码"),
+          TARNWICK_BUILDER(BuildToggleSwitchSnippet)}}};
     return page;
 }
 
@@ -108,21 +118,32 @@ const TypedPage<SliderFields>& PageOf<SliderFields>() {
     static const TypedPage<F> page{
         WidgetKind::Slider,
         17,
-        {"sSpeedButton18", u"Slider 滑块", u"Slider 滑块", 2, 396, "adjustments-horizontal"},
+        {"sSpeedButton18", TARNWICK_TRANSLATE_NOOP("PageTable", "Slider 滑块"),
+         TARNWICK_TRANSLATE_NOOP("PageTable", "Slider 滑块"), 2, 396, "adjustments-horizontal"},
         {
-            {TARNWICK_MEMBER(F, Title), u"Title标题：", "sEdit73", u"滑动条"},
-            {TARNWICK_MEMBER(F, Mini), u"Is mini：", "sComboBox53", kNo, kYesNoChoice},
-            {TARNWICK_MEMBER(F, Value), u"Value：", "sEdit75", u"50"},
-            {TARNWICK_MEMBER(F, Min), u"最小值：", "sEdit74", u"0"},
-            {TARNWICK_MEMBER(F, Max), u"最大值：", "sEdit76", u"100"},
-            {TARNWICK_MEMBER(F, Highlight), u"Highlight：", "sComboBox54", kNo, kYesNoChoice},
-            {TARNWICK_MEMBER(F, Theme), u"Theme主题：", "sComboBox55", kThemeInitial, kThemeChoice},
-            {TARNWICK_MEMBER(F, TrackTheme), u"Track主题：", "sComboBox56", kThemeInitial,
-             kThemeChoice},
-            {TARNWICK_MEMBER(F, Id), u"ID 标识：", "sEdit78", u"slider1"},
-            {TARNWICK_MEMBER(F, Class), u"Class 类：", "sEdit77", u""},
+            {TARNWICK_MEMBER(F, Title), TARNWICK_TRANSLATE_NOOP("PageTable", "Title标题："),
+             "sEdit73", u"滑动条"},
+            {TARNWICK_MEMBER(F, Mini), TARNWICK_TRANSLATE_NOOP("PageTable", "Is mini："),
+             "sComboBox53", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(F, Value), TARNWICK_TRANSLATE_NOOP("PageTable", "Value："), "sEdit75",
+             u"50"},
+            {TARNWICK_MEMBER(F, Min), TARNWICK_TRANSLATE_NOOP("PageTable", "最小值："), "sEdit74",
+             u"0"},
+            {TARNWICK_MEMBER(F, Max), TARNWICK_TRANSLATE_NOOP("PageTable", "最大值："), "sEdit76",
+             u"100"},
+            {TARNWICK_MEMBER(F, Highlight), TARNWICK_TRANSLATE_NOOP("PageTable", "Highlight："),
+             "sComboBox54", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(F, Theme), TARNWICK_TRANSLATE_NOOP("PageTable", "Theme主题："),
+             "sComboBox55", kThemeInitial, kThemeChoice},
+            {TARNWICK_MEMBER(F, TrackTheme), TARNWICK_TRANSLATE_NOOP("PageTable", "Track主题："),
+             "sComboBox56", kThemeInitial, kThemeChoice},
+            {TARNWICK_MEMBER(F, Id), TARNWICK_TRANSLATE_NOOP("PageTable", "ID 标识："), "sEdit78",
+             u"slider1"},
+            {TARNWICK_MEMBER(F, Class), TARNWICK_TRANSLATE_NOOP("PageTable", "Class 类："),
+             "sEdit77", u""},
         },
-        {{"sBitBtn25", u"插入代码", TARNWICK_BUILDER(BuildSliderSnippet)}}};
+        {{"sBitBtn25", TARNWICK_TRANSLATE_NOOP("PageTable", "插入代码"),
+          TARNWICK_BUILDER(BuildSliderSnippet)}}};
     return page;
 }
 
@@ -132,20 +153,29 @@ const TypedPage<SubmitButtonFields>& PageOf<SubmitButtonFields>() {
     static const TypedPage<F> page{
         WidgetKind::SubmitButton,
         21,
-        {"sSpeedButton22", u"提交按钮", u"Submit Button 提交按钮", 2, 709, "send"},
+        {"sSpeedButton22", TARNWICK_TRANSLATE_NOOP("PageTable", "提交按钮"),
+         TARNWICK_TRANSLATE_NOOP("PageTable", "Submit Button 提交按钮"), 2, 709, "send"},
         {
-            {TARNWICK_MEMBER(F, Text), u"Text：", "sEdit95", u"Submit"},
-            {TARNWICK_MEMBER(F, Mini), u"Is mini：", "sComboBox66", kNo, kYesNoChoice},
-            {TARNWICK_MEMBER(F, Icon), u"Icon 图标：", "sComboBox67", kIconInitial, kIconChoice},
-            {TARNWICK_MEMBER(F, IconPos), u"Icon位置：", "sComboBox68", kIconPosInitial,
-             kIconPosChoice},
-            {TARNWICK_MEMBER(F, Inline), u"Inline内联：", "sComboBox69", kNo, kYesNoChoice},
-            {TARNWICK_MEMBER(F, Theme), u"Theme主题：", "sComboBox70", kThemeInitial, kThemeChoice},
+            {TARNWICK_MEMBER(F, Text), TARNWICK_TRANSLATE_NOOP("PageTable", "Text："), "sEdit95",
+             u"Submit"},
+            {TARNWICK_MEMBER(F, Mini), TARNWICK_TRANSLATE_NOOP("PageTable", "Is mini："),
+             "sComboBox66", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(F, Icon), TARNWICK_TRANSLATE_NOOP("PageTable", "Icon 图标："),
+             "sComboBox67", kIconInitial, kIconChoice},
+            {TARNWICK_MEMBER(F, IconPos), TARNWICK_TRANSLATE_NOOP("PageTable", "Icon位置："),
+             "sComboBox68", kIconPosInitial, kIconPosChoice},
+            {TARNWICK_MEMBER(F, Inline), TARNWICK_TRANSLATE_NOOP("PageTable", "Inline内联："),
+             "sComboBox69", kNo, kYesNoChoice},
+            {TARNWICK_MEMBER(F, Theme), TARNWICK_TRANSLATE_NOOP("PageTable", "Theme主题："),
+             "sComboBox70", kThemeInitial, kThemeChoice},
             // Starts as "selectmenu1", the same text as the select menu's id field.
-            {TARNWICK_MEMBER(F, Id), u"ID 标识：", "sEdit97", u"selectmenu1"},
-            {TARNWICK_MEMBER(F, Class), u"Class 类：", "sEdit96", u""},
+            {TARNWICK_MEMBER(F, Id), TARNWICK_TRANSLATE_NOOP("PageTable", "ID 标识："), "sEdit97",
+             u"selectmenu1"},
+            {TARNWICK_MEMBER(F, Class), TARNWICK_TRANSLATE_NOOP("PageTable", "Class 类："),
+             "sEdit96", u""},
         },
-        {{"sBitBtn32", u"插入代码", TARNWICK_BUILDER(BuildSubmitButtonSnippet)}}};
+        {{"sBitBtn32", TARNWICK_TRANSLATE_NOOP("PageTable", "插入代码"),
+          TARNWICK_BUILDER(BuildSubmitButtonSnippet)}}};
     return page;
 }
 

@@ -48,4 +48,585 @@
         <translation>The project folder no longer exists and was removed from the recent projects: %1</translation>
     </message>
 </context>
+<context>
+    <name>PageTable</name>
+    <message>
+        <source>Button按钮</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Button 按钮</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Theme 主题：</source>
+        <translation>Theme:</translation>
+    </message>
+    <message>
+        <source>Text 文字：</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Link 链接路径：</source>
+        <translation>Link path:</translation>
+    </message>
+    <message>
+        <source>新窗口打开：</source>
+        <translation>New window:</translation>
+    </message>
+    <message>
+        <source>Transition效果：</source>
+        <translation>Transition:</translation>
+    </message>
+    <message>
+        <source>Icon 图标：</source>
+        <translation>Icon:</translation>
+    </message>
+    <message>
+        <source>Icon位置：</source>
+        <translation>Icon position:</translation>
+    </message>
+    <message>
+        <source>Inline内联：</source>
+        <translation>Inline:</translation>
+    </message>
+    <message>
+        <source>direction效果：</source>
+        <translation>Reverse:</translation>
+    </message>
+    <message>
+        <source>Back后退：</source>
+        <translation>Back:</translation>
+    </message>
+    <message>
+        <source>ID 标识：</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Class 类：</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>插入代码</source>
+        <translation>Insert code</translation>
+    </message>
+    <message>
+        <source>Link链接</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Link 链接</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>折叠层</source>
+        <translation>Collapsible</translation>
+    </message>
+    <message>
+        <source>Collapsible 折叠层</source>
+        <translation>Collapsible</translation>
+    </message>
+    <message>
+        <source>Header 主题：</source>
+        <translation>Header theme:</translation>
+    </message>
+    <message>
+        <source>Content 主题：</source>
+        <translation>Content theme:</translation>
+    </message>
+    <message>
+        <source>Text文本：</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>是否展开：</source>
+        <translation>Expanded:</translation>
+    </message>
+    <message>
+        <source>添加折叠项</source>
+        <translation>Add section</translation>
+    </message>
+    <message>
+        <source>Sections 折叠项</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Form 表单</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Action(URL)：</source>
+        <translation>Action (URL):</translation>
+    </message>
+    <message>
+        <source>Method方法：</source>
+        <translation>Method:</translation>
+    </message>
+    <message>
+        <source>Ajax Submit：</source>
+        <translation>Ajax submit:</translation>
+    </message>
+    <message>
+        <source>输入框</source>
+        <translation>Text input</translation>
+    </message>
+    <message>
+        <source>Text Input 输入框</source>
+        <translation>Text input</translation>
+    </message>
+    <message>
+        <source>Title标题：</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Name名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Is mini：</source>
+        <translation>Mini:</translation>
+    </message>
+    <message>
+        <source>Placeholder：</source>
+        <translation>Placeholder:</translation>
+    </message>
+    <message>
+        <source>初始文本：</source>
+        <translation>Initial text:</translation>
+    </message>
+    <message>
+        <source>type类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>搜索框</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Search Input 搜索框</source>
+        <translation>Search input</translation>
+    </message>
+    <message>
+        <source>文本区域</source>
+        <translation>Text area</translation>
+    </message>
+    <message>
+        <source>Text Area 文本区域</source>
+        <translation>Text area</translation>
+    </message>
+    <message>
+        <source>网格布局</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Grid 网格布局</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Columns 列：</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>Rows 行：</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>panel面板</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>panel 面板</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>position 位置：</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>display效果：</source>
+        <translation>Display:</translation>
+    </message>
+    <message>
+        <source>ListView列表</source>
+        <translation>List view</translation>
+    </message>
+    <message>
+        <source>ListView 列表</source>
+        <translation>List view</translation>
+    </message>
+    <message>
+        <source>分类主题：</source>
+        <translation>Divider theme:</translation>
+    </message>
+    <message>
+        <source>圆角效果：</source>
+        <translation>Inset:</translation>
+    </message>
+    <message>
+        <source>分类标题：</source>
+        <translation>Divider title:</translation>
+    </message>
+    <message>
+        <source>列表标题：</source>
+        <translation>Entry title:</translation>
+    </message>
+    <message>
+        <source>链接地址：</source>
+        <translation>Link address:</translation>
+    </message>
+    <message>
+        <source>转场效果：</source>
+        <translation>Transition:</translation>
+    </message>
+    <message>
+        <source>列表主题：</source>
+        <translation>Entry theme:</translation>
+    </message>
+    <message>
+        <source>气泡文本：</source>
+        <translation>Count bubble:</translation>
+    </message>
+    <message>
+        <source>添加分类</source>
+        <translation>Add divider</translation>
+    </message>
+    <message>
+        <source>添加列表</source>
+        <translation>Add entry</translation>
+    </message>
+    <message>
+        <source>列表项</source>
+        <translation>List items</translation>
+    </message>
+    <message>
+        <source>Image图片</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Image 图片</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>图片路径：</source>
+        <translation>Image path:</translation>
+    </message>
+    <message>
+        <source>链接路径：</source>
+        <translation>Link path:</translation>
+    </message>
+    <message>
+        <source>宽度：</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>单位：</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>高度：</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Align对齐：</source>
+        <translation>Align:</translation>
+    </message>
+    <message>
+        <source>Display显示：</source>
+        <translation>Display:</translation>
+    </message>
+    <message>
+        <source>Audio音频</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>ogg音频路径：</source>
+        <translation>Ogg path:</translation>
+    </message>
+    <message>
+        <source>mp3音频路径：</source>
+        <translation>MP3 path:</translation>
+    </message>
+    <message>
+        <source>autoplay自动：</source>
+        <translation>Autoplay:</translation>
+    </message>
+    <message>
+        <source>controls控制：</source>
+        <translation>Controls:</translation>
+    </message>
+    <message>
+        <source>loop循环：</source>
+        <translation>Loop:</translation>
+    </message>
+    <message>
+        <source>preload预载：</source>
+        <translation>Preload:</translation>
+    </message>
+    <message>
+        <source>Video视频</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video 视频</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>ogg视频路径：</source>
+        <translation>Ogg path:</translation>
+    </message>
+    <message>
+        <source>mp4视频路径：</source>
+        <translation>MP4 path:</translation>
+    </message>
+    <message>
+        <source>poster图片：</source>
+        <translation>Poster:</translation>
+    </message>
+    <message>
+        <source>导航栏</source>
+        <translation>Nav bar</translation>
+    </message>
+    <message>
+        <source>Nav Bar 导航栏</source>
+        <translation>Navigation bar</translation>
+    </message>
+    <message>
+        <source>图标位置：</source>
+        <translation>Icon position:</translation>
+    </message>
+    <message>
+        <source>Active 激活状态：</source>
+        <translation>Active:</translation>
+    </message>
+    <message>
+        <source>添加按钮</source>
+        <translation>Add button</translation>
+    </message>
+    <message>
+        <source>Items 按钮项</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <source>Page页面</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Page 页面</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>content标签：</source>
+        <translation>Content tag:</translation>
+    </message>
+    <message>
+        <source>页面头部</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Page Header 页面头部</source>
+        <translation>Page header</translation>
+    </message>
+    <message>
+        <source>Fixed 浮动：</source>
+        <translation>Fixed:</translation>
+    </message>
+    <message>
+        <source>页面底部</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <source>Page Footer 页面底部</source>
+        <translation>Page footer</translation>
+    </message>
+    <message>
+        <source>单选按钮</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Radio Buttons 单选按钮</source>
+        <translation>Radio buttons</translation>
+    </message>
+    <message>
+        <source>Orientation：</source>
+        <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>Value值：</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Theme主题：</source>
+        <translation>Theme:</translation>
+    </message>
+    <message>
+        <source>添加菜单项</source>
+        <translation>Add option</translation>
+    </message>
+    <message>
+        <source>菜单选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>复选框</source>
+        <translation>Checkbox</translation>
+    </message>
+    <message>
+        <source>Checkboxes 复选框</source>
+        <translation>Checkboxes</translation>
+    </message>
+    <message>
+        <source>boxitems ：</source>
+        <translation>Box items:</translation>
+    </message>
+    <message>
+        <source>选择菜单</source>
+        <translation>Select menu</translation>
+    </message>
+    <message>
+        <source>Select Menu 选择菜单</source>
+        <translation>Select menu</translation>
+    </message>
+    <message>
+        <source>Is Native menu：</source>
+        <translation>Native menu:</translation>
+    </message>
+    <message>
+        <source>拨动开关</source>
+        <translation>Toggle</translation>
+    </message>
+    <message>
+        <source>Toggle Switch 拨动开关</source>
+        <translation>Toggle switch</translation>
+    </message>
+    <message>
+        <source>&quot;Off&quot; text：</source>
+        <translation>&quot;Off&quot; text:</translation>
+    </message>
+    <message>
+        <source>&quot;On&quot; text：</source>
+        <translation>&quot;On&quot; text:</translation>
+    </message>
+    <message>
+        <source>主题：</source>
+        <translation>Theme:</translation>
+    </message>
+    <message>
+        <source>Slider 滑块</source>
+        <translation>Slider</translation>
+    </message>
+    <message>
+        <source>Value：</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>最小值：</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>最大值：</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>Highlight：</source>
+        <translation>Highlight:</translation>
+    </message>
+    <message>
+        <source>Track主题：</source>
+        <translation>Track theme:</translation>
+    </message>
+    <message>
+        <source>提交按钮</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Submit Button 提交按钮</source>
+        <translation>Submit button</translation>
+    </message>
+    <message>
+        <source>Text：</source>
+        <translation>Text:</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFiles</name>
+    <message>
+        <source>框架文件 (framework files: css/, js/)</source>
+        <translation>the framework files (css/, js/)</translation>
+    </message>
+    <message>
+        <source>预览程序 (preview program)</source>
+        <translation>the preview program</translation>
+    </message>
+    <message>
+        <source>关于页面 (about page)</source>
+        <translation>the about page</translation>
+    </message>
+    <message>
+        <source>找不到%1。已查找 (looked in):</source>
+        <translation>Cannot find %1. Looked in:</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>预览效果</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>实时预览</source>
+        <translation>Live preview</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>打开项目…</source>
+        <translation>Open project…</translation>
+    </message>
+    <message>
+        <source>复制代码</source>
+        <translation>Copy code</translation>
+    </message>
+    <message>
+        <source>清空内容</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>关于软件</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>%1  jQuery Mobile 移动网页代码助手</source>
+        <translation>%1  jQuery Mobile page code assistant</translation>
+    </message>
+    <message>
+        <source>工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>代码编辑器</source>
+        <translation>Code editor</translation>
+    </message>
+    <message>
+        <source>最近的项目</source>
+        <translation>Recent projects</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Page 页面</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Content内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>Form 表单</source>
+        <translation>Form</translation>
+    </message>
+</context>
 </TS>

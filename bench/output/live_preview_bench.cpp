@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_documents.h"
 #include "code_editor.h"
 #include "insert_snippet.h"
 #include "live_preview.h"
@@ -48,38 +49,6 @@ bool Until(const std::function<bool()>& done, int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return done();
 }
-
-// Lines of generated markup, as the builders write them: a page of 16 lines, over and over.
-const char* const kMarkup[] = {
-    "<!-- 页面 -->",
-    "<div data-role=\"page\" id=\"page1\">",
-    "<!-- 头部 -->",
-    "    <div data-role=\"header\" data-position=\"fixed\" data-theme=\"a\">",
-    "        <h1>标题</h1>",
-    "    </div>",
-    "<!-- 按钮 -->",
-    "    <a href=\"#\" data-role=\"button\" data-iconpos=\"Left\" data-icon=\"Left "
-    "arrow\">按钮</a>",
-    "        <ul data-role=\"listview\" data-inset=\"true\" data-filter=\"true\">",
-    "            <li data-role=\"list-divider\">分类</li>",
-    "            <li><a href=\"#\">列表项</a></li>",
-    "        </ul>",
-    "        <div>",
-    "            <a href=\"#\">链接</a>",
-    "        </div>",
-    "</div>",
-};
-
-QString MarkupDocument(int lines) {
-    QStringList text;
-    for (int i = 0; i < lines; ++i) text << QString::fromUtf8(kMarkup[i % std::size(kMarkup)]);
-    return text.join(QStringLiteral("\r\n"));
-}
-
-// The button snippet with every field at its initial value.
-const QString kButton = QStringLiteral(
-    "\r\n<!-- 按钮 -->\r\n    <a href=\"#\" data-role=\"button\" data-iconpos=\"Left\" "
-    "data-icon=\"Left arrow\">按钮</a>\r\n");
 
 // An editor as in the main window with a live preview program following it.
 struct Following {
@@ -163,25 +132,58 @@ void BM_InsertionToPreviewFrame(benchmark::State& state) {
     state.counters["framework_ms"] = Median(framework);
 }
 
-// One typed character through the editor's key handling, then the events it caused (the
-// repaint, and a live preview's refresh when one falls due), taken back untimed afterwards.
-double TypeSeconds(CodeEditor& editor) {
-    const long before = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    const auto t0 = Clock::now();
-    QApplication::sendEvent(&editor, &key);
-    QCoreApplication::processEvents();
-    const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-    if (editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) != before + 1) std::abort();
-    editor.SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
-    editor.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    return s;
+// A typed character to the editor's next painted frame, as the editor's latency benchmark
+// (bench/editor/latency_bench.cpp) times it: the caret placed and one character typed outside
+// the clock, then one timed from its key event until the viewport has painted, then both taken
+// back. With a live preview following, each character also makes the preview refresh.
+class FrameWatch : public QObject {
+  public:
+    explicit FrameWatch(QWidget* viewport) : viewport_(viewport) {
+        viewport_->installEventFilter(this);
+    }
+    bool painted = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == viewport_ && event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+
+  private:
+    QWidget* viewport_;
+};
+
+double ToFrameMs(CodeEditor& e, const std::function<void()>& input) {
+    FrameWatch watch(e.viewport());
+    QElapsedTimer t;
+    t.start();
+    input();
+    while (!watch.painted && t.elapsed() < 20000) QApplication::processEvents();
+    QApplication::processEvents();
+    return double(t.nsecsElapsed()) / 1e6;
 }
 
-// Typing at the end of a 100,000-line document over typing at its start, with a live preview
-// following the editor (1) and, in the same rounds, in an editor without one (0). Each key is
-// timed with the events it causes, the editor's repaint included.
-void BM_TypeEndOverStartWithLivePreview(benchmark::State& state) {
+void Key(CodeEditor& e) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(&e, &press);
+}
+
+double TypeAtMs(CodeEditor& e, long pos) {
+    e.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(pos));
+    ToFrameMs(e, [] {});
+    Key(e);
+    const double ms = ToFrameMs(e, [&e] { Key(e); });
+    e.SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
+    e.SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
+    e.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    ToFrameMs(e, [] {});
+    return ms;
+}
+
+// End over start of a 100,000-line document for a typed character, with a live preview following
+// the editor and, interleaved in the same rounds, in an editor without one: medians of the
+// per-round ratios and of the times.
+void BM_TypedCharacterEndOverStartWithLivePreview(benchmark::State& state) {
     Following& live = PreviewWith(100000);
     static CodeEditor* plain = [] {
         auto* e = new CodeEditor;
@@ -191,33 +193,27 @@ void BM_TypeEndOverStartWithLivePreview(benchmark::State& state) {
         return e;
     }();
     CodeEditor* editors[2] = {plain, &live.editor};
-    double start[2] = {}, end[2] = {};
-    std::vector<double> startKeys[2], endKeys[2];
+    std::vector<double> start[2], end[2], ratio[2];
+    const qint64 shownBefore = live.shownSerial, sentBefore = live.sentSerial;
     for (auto _ : state) {
-        const double liveEndBefore = end[1];
         for (int which : {1, 0}) {
             CodeEditor& e = *editors[which];
-            for (bool atEnd : {false, true}) {
-                e.SetSelStart(atEnd ? e.TextLength() : 0);
-                TypeSeconds(e);  // moving there is not typing
-                for (int i = 0; i < 25; ++i) {
-                    const double s = TypeSeconds(e);
-                    (atEnd ? end : start)[which] += s;
-                    (atEnd ? endKeys : startKeys)[which].push_back(s * 1e6);
-                }
-            }
+            start[which].push_back(TypeAtMs(e, 0));
+            end[which].push_back(TypeAtMs(e, e.SendScintilla(QsciScintillaBase::SCI_GETLENGTH)));
+            ratio[which].push_back(end[which].back() / start[which].back());
         }
-        state.SetIterationTime((end[1] - liveEndBefore) / 25);
+        state.SetIterationTime(end[1].back() / 1e3);
     }
-    state.counters["end_over_start_live"] = end[1] / start[1];
-    state.counters["end_over_start_plain"] = end[0] / start[0];
     for (int which : {0, 1}) {
         const std::string name = which ? "_live" : "_plain";
-        state.counters["start_key_us" + name] = Median(startKeys[which]);
-        state.counters["end_key_us" + name] = Median(endKeys[which]);
-        state.counters["end_key_p90_us" + name] = Quantile(endKeys[which], 0.9);
+        state.counters["start_ms" + name] = Median(start[which]);
+        state.counters["end_ms" + name] = Median(end[which]);
+        state.counters["end_p75_ms" + name] = Quantile(end[which], 0.75);
+        state.counters["end_over_start" + name] = Median(ratio[which]);
     }
-    state.counters["refreshes"] = double(live.shownSerial);
+    // Pages sent to the preview during the rounds, and pages it finished showing.
+    state.counters["pages_sent"] = double(live.sentSerial - sentBefore);
+    state.counters["pages_shown"] = double(live.shownSerial - shownBefore);
     // What each refresh costs the editor's thread: reading the text into the page's bytes.
     std::vector<double> reads;
     for (int i = 0; i < 5; ++i) {
@@ -235,10 +231,10 @@ BENCHMARK(BM_InsertionToPreviewFrame)
     ->Iterations(15)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TypeEndOverStartWithLivePreview)
-    ->Iterations(10)
+BENCHMARK(BM_TypedCharacterEndOverStartWithLivePreview)
+    ->Iterations(9)
     ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarnwick

@@ -82,15 +82,21 @@ TEST_F(PropertyPagesTest, PagesMatchTheirTablesAndWhatTheWindowMustShow) {
         EXPECT_TRUE(sheet.isVisible());
         EXPECT_EQ(sheet.objectName(), Latin(want.sheet));
         int lastY = -1;
+        int lastX = -1;
         int fieldCount = 0;
         for (const golden::Control& c : want.controls) {
             SCOPED_TRACE(std::string(c.control));
             QWidget* w = sheet.findChild<QWidget*>(Latin(c.control));
             ASSERT_NE(w, nullptr);
             EXPECT_TRUE(w->isVisible());
-            const int y = w->mapTo(&sheet, QPoint(0, 0)).y();
-            EXPECT_GT(y, lastY) << "out of top-to-bottom order";
-            lastY = y;
+            // Top to bottom; a field sharing a row stands right of the one before it.
+            const QPoint at = w->mapTo(&sheet, QPoint(0, 0));
+            if (at.y() == lastY)
+                EXPECT_GT(at.x(), lastX) << "out of left-to-right order on a shared row";
+            else
+                EXPECT_GT(at.y(), lastY) << "out of top-to-bottom order";
+            lastY = at.y();
+            lastX = at.x();
             const QGroupBox* group = GroupOf(w);
             EXPECT_EQ(group != nullptr, c.inGroup);
             if (group) {
@@ -104,7 +110,10 @@ TEST_F(PropertyPagesTest, PagesMatchTheirTablesAndWhatTheWindowMustShow) {
                 continue;
             }
             ++fieldCount;
-            EXPECT_EQ(w->accessibleName(), Q(c.text));
+            // Named by the label, without its closing colon.
+            QString name = Q(c.text);
+            while (name.endsWith(u'：') || name.endsWith(u':') || name.endsWith(u' ')) name.chop(1);
+            EXPECT_EQ(w->accessibleName(), name);
             const QLabel* label = nullptr;
             for (const QLabel* l : sheet.findChildren<QLabel*>())
                 if (l->buddy() == w) label = l;

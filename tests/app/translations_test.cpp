@@ -34,6 +34,18 @@ TEST(InterfaceLocale, CommandLineOverEnvironmentOverSystem) {
     }
 }
 
+// What is left for the program's other arguments (the project folder).
+TEST(InterfaceLocale, LanguageOptionsAreNoOtherArguments) {
+    EXPECT_EQ(WithoutLanguageOptions({"tarnwick", "--lang=en", "/p"}),
+              QStringList({"tarnwick", "/p"}));
+    EXPECT_EQ(WithoutLanguageOptions({"tarnwick", "--lang", "en", "/p"}),
+              QStringList({"tarnwick", "/p"}));
+    EXPECT_EQ(WithoutLanguageOptions({"tarnwick", "/p", "--lang"}),
+              QStringList({"tarnwick", "/p"}));
+    EXPECT_EQ(WithoutLanguageOptions({"tarnwick", "/--lang=x"}),
+              QStringList({"tarnwick", "/--lang=x"}));
+}
+
 TEST(InterfaceLocale, OnlyEnglishAsksForTheEnglishInterface) {
     for (const char* english : {"en", "en_US", "en_GB.UTF-8"})
         EXPECT_TRUE(IsEnglishInterface(QLocale(english))) << english;
