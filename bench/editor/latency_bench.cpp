@@ -24,6 +24,7 @@
 
 #include "bench_documents.h"
 #include "code_editor.h"
+#include "frame_watch.h"
 #include "insert_snippet.h"
 
 namespace tarnwick {
@@ -71,28 +72,10 @@ std::string Ratio(const std::vector<double>& a, const std::vector<double>& b) {
     return buf;
 }
 
-// Notes each paint event of an editor's viewport.
-class FrameWatch : public QObject {
-  public:
-    explicit FrameWatch(QsciScintilla& editor) : viewport_(editor.viewport()) {
-        viewport_->installEventFilter(this);
-    }
-    bool painted = false;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == viewport_ && event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-
-  private:
-    QWidget* viewport_;
-};
-
 // Runs the input, then the event loop until the editor has painted its next frame; the time
 // from the input to the end of that frame.
 double ToFrame(QsciScintilla& editor, const std::function<void()>& input) {
-    FrameWatch watch(editor);
+    FrameWatch watch(editor.viewport());
     QElapsedTimer t;
     t.start();
     input();

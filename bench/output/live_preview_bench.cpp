@@ -19,6 +19,7 @@
 
 #include "bench_documents.h"
 #include "code_editor.h"
+#include "frame_watch.h"
 #include "insert_snippet.h"
 #include "live_preview.h"
 #include "page_file.h"
@@ -136,23 +137,6 @@ void BM_InsertionToPreviewFrame(benchmark::State& state) {
 // (bench/editor/latency_bench.cpp) times it: the caret placed and one character typed outside
 // the clock, then one timed from its key event until the viewport has painted, then both taken
 // back. With a live preview following, each character also makes the preview refresh.
-class FrameWatch : public QObject {
-  public:
-    explicit FrameWatch(QWidget* viewport) : viewport_(viewport) {
-        viewport_->installEventFilter(this);
-    }
-    bool painted = false;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == viewport_ && event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-
-  private:
-    QWidget* viewport_;
-};
-
 double ToFrameMs(CodeEditor& e, const std::function<void()>& input) {
     FrameWatch watch(e.viewport());
     QElapsedTimer t;
