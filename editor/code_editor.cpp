@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
 
@@ -254,14 +255,24 @@ void CodeEditor::SetSelText(const QString& text) {
     UpdateGutterWidth();
 }
 
+QString DocumentUtf8ToText(const char* bytes, qsizetype size) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes, size));
+}
+
 QString CodeEditor::SelText() const {
-    return selectedText();
+    const long from = SendScintilla(SCI_GETSELECTIONSTART);
+    const long to = SendScintilla(SCI_GETSELECTIONEND);
+    if (to <= from) return QString();
+    const auto* bytes = reinterpret_cast<const char*>(
+        SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+    return DocumentUtf8ToText(bytes, to - from);
 }
 
 QString CodeEditor::Text() const {
     const long len = DocLength();
     if (len == 0) return QString();
-    return QString::fromUtf8(DocBytes(), len);
+    return DocumentUtf8ToText(DocBytes(), len);
 }
 
 int CodeEditor::LineCount() const {
@@ -275,7 +286,7 @@ QString CodeEditor::Line(int i) const {
     if (end <= start) return QString();
     const auto* bytes = reinterpret_cast<const char*>(
         SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
-    return QString::fromUtf8(bytes, end - start);
+    return DocumentUtf8ToText(bytes, end - start);
 }
 
 void CodeEditor::DeleteLine(int i) {

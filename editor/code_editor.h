@@ -25,6 +25,10 @@ class CodeEditorAccessibilityEvents;
 // text shows.
 QFont EditorFont();
 
+// The document's UTF-8 as text. A U+FEFF at the start is a character of the text like any other
+// (Qt's plain UTF-8 decoding would drop it as a byte-order mark).
+QString DocumentUtf8ToText(const char* bytes, qsizetype size);
+
 // The editor. Text model: a list of lines joined by CR LF, no line break after the last line.
 // Character indexes count UTF-16 units, each line break counting two; QScintilla's byte positions
 // never leave this class. Typed Enter and pasted text give CR LF, and SetSelText converts lone CR

@@ -28,7 +28,7 @@ QString RangeText(const CodeEditor& editor, long from, long to) {
     if (to <= from) return QString();
     QByteArray bytes(to - from + 1, '\0');
     editor.SendScintilla(Sci::SCI_GETTEXTRANGE, from, to, bytes.data());
-    return QString::fromUtf8(bytes.constData(), to - from);
+    return DocumentUtf8ToText(bytes.constData(), to - from);
 }
 
 }  // namespace

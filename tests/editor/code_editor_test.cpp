@@ -189,6 +189,20 @@ TEST_F(CodeEditorTest, SetSelTextKeepsNulCharacters) {
     EXPECT_EQ(U8(editor.Text()), "[]");
 }
 
+// Found by fuzzing: a U+FEFF at the start of the text, of a line or of the selection was dropped
+// as if it were a byte-order mark.
+TEST_F(CodeEditorTest, ALeadingZeroWidthNoBreakSpaceIsKept) {
+    const QString text = u"\uFEFFa\r\n\uFEFFb"_qs;
+    Load(u""_qs);
+    editor.SetSelText(text);
+    EXPECT_EQ(editor.Text(), text);
+    EXPECT_EQ(editor.TextLength(), text.size());
+    EXPECT_EQ(editor.Line(1), u"\uFEFFb"_qs);
+    editor.SetSelStart(4);
+    editor.SetSelLength(2);
+    EXPECT_EQ(editor.SelText(), u"\uFEFFb"_qs);
+}
+
 TEST_F(CodeEditorTest, DeleteLineMovesLaterLinesUp) {
     struct Case {
         const char* name;
