@@ -1,10 +1,10 @@
-#include "error_guard.h"
+#include "app/error_guard.h"
 
 #include <QtGlobal>
 
-#include "dialogs.h"
-#include "errors.h"
-#include "text_utf.h"
+#include "platform/dialogs.h"
+#include "snippets/errors.h"
+#include "snippets/text_utf.h"
 
 namespace tarnwick {
 

@@ -1,8 +1,8 @@
-#include "hidden_save_fields.h"
+#include "app/hidden_save_fields.h"
 
 #include <QLineEdit>
 
-#include "accessibility.h"
+#include "app/accessibility.h"
 
 namespace tarnwick {
 

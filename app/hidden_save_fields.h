@@ -2,7 +2,7 @@
 // and sEdit4, as the designer placed them.
 #pragma once
 
-#include "save_fields.h"
+#include "project/save_state.h"
 
 class QLineEdit;
 class QWidget;

@@ -5,15 +5,15 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "error_guard.h"
-#include "errors.h"
-#include "main_window.h"
-#include "program_files.h"
-#include "qt_dialogs.h"
-#include "qt_projects.h"
-#include "qt_shell.h"
-#include "real_file_ops.h"
-#include "translations.h"
+#include "app/error_guard.h"
+#include "app/main_window.h"
+#include "app/translations.h"
+#include "platform/program_files.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_projects.h"
+#include "platform/qt_shell.h"
+#include "platform/real_file_ops.h"
+#include "snippets/errors.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,19 +17,19 @@
 #include <stdexcept>
 #include <string>
 
-#include "accessibility.h"
-#include "code_editor.h"
-#include "document_output.h"
-#include "error_guard.h"
-#include "hidden_save_fields.h"
-#include "insert_snippet.h"
-#include "live_preview.h"
-#include "palette.h"
-#include "program_files.h"
-#include "property_page.h"
-#include "recent_projects.h"
-#include "registry.h"
-#include "translations.h"
+#include "app/accessibility.h"
+#include "app/error_guard.h"
+#include "app/hidden_save_fields.h"
+#include "app/palette.h"
+#include "app/property_page.h"
+#include "app/translations.h"
+#include "editor/code_editor.h"
+#include "editor/insert_snippet.h"
+#include "live/live_preview.h"
+#include "platform/program_files.h"
+#include "project/document_output.h"
+#include "project/recent_projects.h"
+#include "snippets/registry.h"
 
 namespace tarnwick {
 
@@ -42,18 +42,18 @@ QString Q(std::string_view name) {
 struct ToolsMenuRow {
     std::string_view control;
     std::u16string_view caption;
-    void (DocumentOutput::*command)();
+    void (TForm1::*command)();
 };
 
 // The recent-projects submenu stands after the last row marked `thenRecent`.
 constexpr ToolsMenuRow kToolsMenu[] = {
-    {"N1", TARNWICK_TRANSLATE_NOOP("TForm1", "预览效果"), &DocumentOutput::Preview},
-    {"N6", TARNWICK_TRANSLATE_NOOP("TForm1", "实时预览"), &DocumentOutput::OpenLivePreview},
-    {"N2", TARNWICK_TRANSLATE_NOOP("TForm1", "保存文件"), &DocumentOutput::Save},
-    {"N7", TARNWICK_TRANSLATE_NOOP("TForm1", "打开项目…"), &DocumentOutput::OpenProject},
-    {"N3", TARNWICK_TRANSLATE_NOOP("TForm1", "复制代码"), &DocumentOutput::Copy},
-    {"N4", TARNWICK_TRANSLATE_NOOP("TForm1", "清空内容"), &DocumentOutput::Clear},
-    {"N5", TARNWICK_TRANSLATE_NOOP("TForm1", "关于软件"), &DocumentOutput::About},
+    {"N1", TARNWICK_TRANSLATE_NOOP("TForm1", "预览效果"), &TForm1::N1Click},
+    {"N6", TARNWICK_TRANSLATE_NOOP("TForm1", "实时预览"), &TForm1::N6Click},
+    {"N2", TARNWICK_TRANSLATE_NOOP("TForm1", "保存文件"), &TForm1::N2Click},
+    {"N7", TARNWICK_TRANSLATE_NOOP("TForm1", "打开项目…"), &TForm1::N7Click},
+    {"N3", TARNWICK_TRANSLATE_NOOP("TForm1", "复制代码"), &TForm1::N3Click},
+    {"N4", TARNWICK_TRANSLATE_NOOP("TForm1", "清空内容"), &TForm1::N4Click},
+    {"N5", TARNWICK_TRANSLATE_NOOP("TForm1", "关于软件"), &TForm1::N5Click},
 };
 constexpr std::string_view kRecentAfter = "N7";
 
@@ -281,7 +281,7 @@ void TForm1::createToolsMenu() {
         // item without the menu's own click handling.
         connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
         // DocumentOutput keeps no state but the session's, so one is made per choice.
-        OnClick(item, [this, command = row.command] { (Output().*command)(); });
+        OnClick(item, [this, command = row.command] { (this->*command)(); });
         if (row.control == kRecentAfter) createRecentMenu();
     }
     new MenuUnderButtonEnd(toolsMenu_, toolsButton_);
@@ -312,12 +312,34 @@ OutputSession& TForm1::Session() {
     if (!recent_ && platform_.recentStore)
         recent_ = std::make_unique<RecentProjects>(*platform_.recentStore);
     session_.recent = recent_.get();
-    session_.live = live_.get();
+    session_.targetChanged = [this] { live_->Changed(); };
     return session_;
 }
 
 DocumentOutput TForm1::Output() {
     return DocumentOutput(*editor_, *saveFields_, platform_, ToolsHtmlDir(), &Session());
+}
+
+void TForm1::N1Click() {
+    Output().Preview();
+}
+void TForm1::N2Click() {
+    Output().Save();
+}
+void TForm1::N3Click() {
+    Output().Copy();
+}
+void TForm1::N4Click() {
+    Output().Clear();
+}
+void TForm1::N5Click() {
+    Output().About();
+}
+void TForm1::N6Click() {
+    if (platform_.liveLauncher) live_->Open(*platform_.liveLauncher);
+}
+void TForm1::N7Click() {
+    Output().OpenProject();
 }
 
 void TForm1::OpenProject(const QString& path) {

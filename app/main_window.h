@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "document_output.h"
-#include "platform.h"
+#include "platform/platform.h"
+#include "project/document_output.h"
 
 class QAbstractButton;
 class QAction;
@@ -60,6 +60,15 @@ class TForm1 : public QMainWindow {
     void OpenProject(const QString& path);
 
     LivePreview& Live() { return *live_; }
+
+    // The tools menu's commands, each run inside the guard by its menu item.
+    void N1Click();  // preview
+    void N2Click();  // save
+    void N3Click();  // copy
+    void N4Click();  // clear
+    void N5Click();  // about
+    void N6Click();  // live preview
+    void N7Click();  // open a project
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,4 +1,4 @@
-#include "palette.h"
+#include "app/palette.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <QSvgRenderer>
 #include <cmath>
 
-#include "page_table.h"
+#include "snippets/page_table.h"
 
 namespace tarnwick {
 

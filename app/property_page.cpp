@@ -1,4 +1,4 @@
-#include "property_page.h"
+#include "app/property_page.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "accessibility.h"
-#include "translations.h"
+#include "app/accessibility.h"
+#include "app/translations.h"
 
 namespace tarnwick {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "registry.h"
+#include "snippets/registry.h"
 
 class QAbstractButton;
 class QLabel;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "snippets_cli.h"
+#include "cli/snippets_cli.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);

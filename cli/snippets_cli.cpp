@@ -1,11 +1,11 @@
-#include "snippets_cli.h"
+#include "cli/snippets_cli.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "errors.h"
-#include "registry.h"
-#include "text_utf.h"
+#include "snippets/errors.h"
+#include "snippets/registry.h"
+#include "snippets/text_utf.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "code_editor.h"
+#include "editor/code_editor.h"
 
 #include <QAccessibleEvent>
 #include <QClipboard>
@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "code_editor_accessible.h"
-#include "multi_scheme_lexer.h"
+#include "editor/code_editor_accessible.h"
+#include "editor/multi_scheme_lexer.h"
 
 namespace tarnwick {
 

@@ -1,11 +1,11 @@
-#include "code_editor_accessible.h"
+#include "editor/code_editor_accessible.h"
 
 #include <QAccessibleEvent>
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-#include "code_editor.h"
+#include "editor/code_editor.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "highlight.h"
+#include "editor/highlight.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "insert_snippet.h"
+#include "editor/insert_snippet.h"
 
-#include "code_editor.h"
+#include "editor/code_editor.h"
 
 namespace tarnwick {
 

@@ -1,12 +1,12 @@
-#include "multi_scheme_lexer.h"
+#include "editor/multi_scheme_lexer.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "code_editor.h"
-#include "highlight.h"
+#include "editor/code_editor.h"
+#include "editor/highlight.h"
 
 namespace tarnwick {
 

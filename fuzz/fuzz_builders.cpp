@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "errors.h"
-#include "fuzz_input.h"
-#include "registry.h"
-#include "text_utf.h"
+#include "fuzz/fuzz_input.h"
+#include "snippets/errors.h"
+#include "snippets/registry.h"
+#include "snippets/text_utf.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "code_editor.h"
-#include "fuzz_qt.h"
-#include "highlight.h"
+#include "editor/code_editor.h"
+#include "editor/highlight.h"
+#include "fuzz/fuzz_qt.h"
 
 namespace {
 

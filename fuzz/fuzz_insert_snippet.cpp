@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "code_editor.h"
-#include "fuzz_qt.h"
-#include "insert_snippet.h"
+#include "editor/code_editor.h"
+#include "editor/insert_snippet.h"
+#include "fuzz/fuzz_qt.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "fuzz_input.h"
-#include "integer.h"
+#include "fuzz/fuzz_input.h"
+#include "snippets/integer.h"
 
 namespace {
 

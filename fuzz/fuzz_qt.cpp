@@ -1,4 +1,4 @@
-#include "fuzz_qt.h"
+#include "fuzz/fuzz_qt.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "fuzz_input.h"
+#include "fuzz/fuzz_input.h"
 
 namespace tarnwick::fuzz {
 

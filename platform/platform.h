@@ -2,8 +2,8 @@
 // hand the window fakes. The window does not own these objects.
 #pragma once
 
-#include "dialogs.h"
-#include "shell.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
 
 namespace tarnwick {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 namespace tarnwick {
 

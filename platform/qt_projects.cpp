@@ -1,4 +1,4 @@
-#include "qt_projects.h"
+#include "platform/qt_projects.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "errors.h"
-#include "live_protocol.h"
+#include "live/live_protocol.h"
+#include "snippets/errors.h"
 
 namespace tarnwick {
 

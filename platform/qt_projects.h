@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <functional>
 
-#include "projects.h"
+#include "platform/projects.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "qt_shell.h"
+#include "platform/qt_shell.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -10,8 +10,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include "errors.h"
-#include "program_files.h"
+#include "platform/program_files.h"
+#include "snippets/errors.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <functional>
 
-#include "shell.h"
+#include "platform/shell.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "real_file_ops.h"
+#include "platform/real_file_ops.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "errors.h"
+#include "snippets/errors.h"
 
 namespace tarnwick {
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 // The save's file operations on the real file system.
 #pragma once
 
-#include "file_ops.h"
+#include "platform/file_ops.h"
 
 namespace tarnwick {
 

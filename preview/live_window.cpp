@@ -1,4 +1,4 @@
-#include "live_window.h"
+#include "preview/live_window.h"
 
 #include <QGuiApplication>
 #include <QWebEnginePage>

@@ -9,8 +9,8 @@
 #include <QWebEngineView>
 #include <optional>
 
-#include "live_protocol.h"
-#include "project_scheme.h"
+#include "live/live_protocol.h"
+#include "preview/project_scheme.h"
 
 namespace tarnwick {
 

@@ -6,11 +6,11 @@
 #include <csignal>
 #include <cstdio>
 
-#include "live_protocol.h"
-#include "live_window.h"
-#include "preview_window.h"
-#include "project_scheme.h"
-#include "webengine_env.h"
+#include "live/live_protocol.h"
+#include "preview/live_window.h"
+#include "preview/preview_window.h"
+#include "preview/project_scheme.h"
+#include "preview/webengine_env.h"
 
 int main(int argc, char* argv[]) {
     // The error output is a pipe to the main program, which may end first: a write then fails

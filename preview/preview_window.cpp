@@ -1,4 +1,4 @@
-#include "preview_window.h"
+#include "preview/preview_window.h"
 
 #include <QFile>
 #include <QFileInfo>

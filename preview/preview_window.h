@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWebEngineView>
 
-#include "project_scheme.h"
+#include "preview/project_scheme.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "project_scheme.h"
+#include "preview/project_scheme.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "button_link.h"
+#include "snippets/button_link.h"
 
 namespace tarnwick {
 

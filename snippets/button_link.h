@@ -1,7 +1,7 @@
 // Button and link: an anchor with the button role, and a plain anchor wrapped in a div.
 #pragma once
 
-#include "page_table.h"
+#include "snippets/page_table.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "collapsible.h"
+#include "snippets/collapsible.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 // Collapsible set: a div with the collapsible-set role holding collapsible sections.
 #pragma once
 
-#include "page_table.h"
+#include "snippets/page_table.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "conventions.h"
+#include "snippets/conventions.h"
 
 namespace tarnwick {
 

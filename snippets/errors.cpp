@@ -1,6 +1,6 @@
-#include "errors.h"
+#include "snippets/errors.h"
 
-#include "text_utf.h"
+#include "snippets/text_utf.h"
 
 namespace tarnwick {
 

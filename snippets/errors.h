@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "conventions.h"
+#include "snippets/conventions.h"
 
 namespace tarnwick {
 

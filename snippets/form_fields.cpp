@@ -1,4 +1,4 @@
-#include "form_fields.h"
+#include "snippets/form_fields.h"
 
 namespace tarnwick {
 

@@ -2,7 +2,7 @@
 // input, a search input or a text area.
 #pragma once
 
-#include "page_table.h"
+#include "snippets/page_table.h"
 
 namespace tarnwick {
 

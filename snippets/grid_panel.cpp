@@ -1,6 +1,6 @@
-#include "grid_panel.h"
+#include "snippets/grid_panel.h"
 
-#include "integer.h"
+#include "snippets/integer.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "integer.h"
+#include "snippets/integer.h"
 
 namespace tarnwick {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "errors.h"
+#include "snippets/errors.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "list_view.h"
+#include "snippets/list_view.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 // List view: a whole list, and the category dividers and entries added to it one at a time.
 #pragma once
 
-#include "page_table.h"
+#include "snippets/page_table.h"
 
 namespace tarnwick {
 

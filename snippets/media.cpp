@@ -1,4 +1,4 @@
-#include "media.h"
+#include "snippets/media.h"
 
 namespace tarnwick {
 

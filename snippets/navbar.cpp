@@ -1,4 +1,4 @@
-#include "navbar.h"
+#include "snippets/navbar.h"
 
 namespace tarnwick {
 

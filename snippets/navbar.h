@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "page_table.h"
+#include "snippets/page_table.h"
 
 namespace tarnwick {
 

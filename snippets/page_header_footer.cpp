@@ -1,4 +1,4 @@
-#include "page_header_footer.h"
+#include "snippets/page_header_footer.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 // Page, header and footer: the frame of a page.
 #pragma once
 
-#include "page_table.h"
+#include "snippets/page_table.h"
 
 namespace tarnwick {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "conventions.h"
+#include "snippets/conventions.h"
 
 namespace tarnwick {
 

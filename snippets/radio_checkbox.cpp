@@ -1,4 +1,4 @@
-#include "radio_checkbox.h"
+#include "snippets/radio_checkbox.h"
 
 namespace tarnwick {
 

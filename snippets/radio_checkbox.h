@@ -2,7 +2,7 @@
 // one at a time.
 #pragma once
 
-#include "page_table.h"
+#include "snippets/page_table.h"
 
 namespace tarnwick {
 

@@ -1,18 +1,18 @@
-#include "registry.h"
+#include "snippets/registry.h"
 
 #include <algorithm>
 
-#include "button_link.h"
-#include "collapsible.h"
-#include "form_fields.h"
-#include "grid_panel.h"
-#include "list_view.h"
-#include "media.h"
-#include "navbar.h"
-#include "page_header_footer.h"
-#include "radio_checkbox.h"
-#include "select_menu.h"
-#include "switch_slider_submit.h"
+#include "snippets/button_link.h"
+#include "snippets/collapsible.h"
+#include "snippets/form_fields.h"
+#include "snippets/grid_panel.h"
+#include "snippets/list_view.h"
+#include "snippets/media.h"
+#include "snippets/navbar.h"
+#include "snippets/page_header_footer.h"
+#include "snippets/radio_checkbox.h"
+#include "snippets/select_menu.h"
+#include "snippets/switch_slider_submit.h"
 
 namespace tarnwick {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "page_table.h"
+#include "snippets/page_table.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "select_menu.h"
+#include "snippets/select_menu.h"
 
 namespace tarnwick {
 

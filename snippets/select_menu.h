@@ -1,7 +1,7 @@
 // Select menu: a labelled select with a first option, and further options added one at a time.
 #pragma once
 
-#include "page_table.h"
+#include "snippets/page_table.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "switch_slider_submit.h"
+#include "snippets/switch_slider_submit.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 // Toggle switch, slider and submit button: three single-shot form controls.
 #pragma once
 
-#include "page_table.h"
+#include "snippets/page_table.h"
 
 namespace tarnwick {
 

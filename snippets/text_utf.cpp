@@ -1,4 +1,4 @@
-#include "text_utf.h"
+#include "snippets/text_utf.h"
 
 namespace tarnwick {
 

@@ -15,7 +15,7 @@ if(NOT TARNWICK_LRELEASE OR NOT TARNWICK_LUPDATE)
 endif()
 
 set(TARNWICK_TS_FILE ${CMAKE_SOURCE_DIR}/translations/tarnwick_en.ts)
-set(TARNWICK_TRANSLATED_DIRS app snippets output platform editor)
+set(TARNWICK_TRANSLATED_DIRS app snippets project live platform editor preview cli)
 set(TARNWICK_LUPDATE_ARGS
   -silent -locations none -no-obsolete -source-language zh_CN -target-language en
   -tr-function-alias QT_TRANSLATE_NOOP+=TARNWICK_TRANSLATE_NOOP

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window.h"
+#include "app/main_window.h"
 
 namespace {
 

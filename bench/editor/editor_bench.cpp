@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "bench_documents.h"
-#include "code_editor.h"
-#include "insert_snippet.h"
+#include "bench/editor/bench_documents.h"
+#include "editor/code_editor.h"
+#include "editor/insert_snippet.h"
 
 namespace tarnwick {
 namespace {

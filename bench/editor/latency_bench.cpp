@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "bench_documents.h"
-#include "code_editor.h"
-#include "frame_watch.h"
-#include "insert_snippet.h"
+#include "bench/editor/bench_documents.h"
+#include "bench/editor/frame_watch.h"
+#include "editor/code_editor.h"
+#include "editor/insert_snippet.h"
 
 namespace tarnwick {
 namespace {

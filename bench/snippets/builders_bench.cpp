@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "registry.h"
+#include "snippets/registry.h"
 
 namespace {
 

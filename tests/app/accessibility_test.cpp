@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <functional>
 
-#include "form_fixture.h"
-#include "property_page.h"
+#include "app/property_page.h"
+#include "tests/app/form_fixture.h"
 
 namespace tarnwick {
 namespace {

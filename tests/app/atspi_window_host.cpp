@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "fake_platform.h"
-#include "main_window.h"
+#include "app/main_window.h"
+#include "tests/fakes/fake_platform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,11 +1,11 @@
-#include "error_guard.h"
+#include "app/error_guard.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "errors.h"
-#include "fake_platform.h"
+#include "snippets/errors.h"
+#include "tests/fakes/fake_platform.h"
 
 namespace tarnwick {
 namespace {

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "code_editor.h"
-#include "fake_platform.h"
-#include "main_window.h"
-#include "qt_test_app.h"
-#include "window_tables.h"
+#include "app/main_window.h"
+#include "editor/code_editor.h"
+#include "tests/app/window_tables.h"
+#include "tests/fakes/fake_platform.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
 

@@ -16,13 +16,13 @@
 #include <QToolButton>
 #include <functional>
 
-#include "code_editor.h"
-#include "fake_platform.h"
-#include "live_preview.h"
-#include "main_window.h"
-#include "qt_projects.h"
-#include "qt_shell.h"
-#include "qt_test_app.h"
+#include "app/main_window.h"
+#include "editor/code_editor.h"
+#include "live/live_preview.h"
+#include "platform/qt_projects.h"
+#include "platform/qt_shell.h"
+#include "tests/fakes/fake_platform.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
 namespace {

@@ -7,8 +7,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "form_fixture.h"
-#include "property_page.h"
+#include "app/property_page.h"
+#include "tests/app/form_fixture.h"
 
 namespace tarnwick {
 namespace {

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "form_fixture.h"
-#include "property_page.h"
-#include "registry.h"
+#include "app/property_page.h"
+#include "snippets/registry.h"
+#include "tests/app/form_fixture.h"
 
 namespace tarnwick {
 namespace {

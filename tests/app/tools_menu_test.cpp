@@ -11,17 +11,17 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 
-#include "code_editor.h"
-#include "errors.h"
-#include "fake_platform.h"
-#include "fake_projects.h"
-#include "main_window.h"
-#include "page_file.h"
-#include "project_open.h"
-#include "qt_projects.h"
-#include "qt_test_app.h"
-#include "real_file_ops.h"
-#include "test_files.h"
+#include "app/main_window.h"
+#include "editor/code_editor.h"
+#include "platform/qt_projects.h"
+#include "platform/real_file_ops.h"
+#include "project/page_format.h"
+#include "project/project_open.h"
+#include "snippets/errors.h"
+#include "tests/fakes/fake_platform.h"
+#include "tests/fakes/fake_projects.h"
+#include "tests/support/qt_test_app.h"
+#include "tests/support/test_files.h"
 
 namespace tarnwick {
 namespace {

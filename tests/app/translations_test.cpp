@@ -1,10 +1,10 @@
-#include "translations.h"
+#include "app/translations.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
-#include "qt_test_app.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
 namespace {

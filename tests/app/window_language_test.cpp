@@ -15,11 +15,11 @@
 #include <map>
 #include <memory>
 
-#include "fake_platform.h"
-#include "main_window.h"
-#include "property_page.h"
-#include "qt_test_app.h"
-#include "translations.h"
+#include "app/main_window.h"
+#include "app/property_page.h"
+#include "app/translations.h"
+#include "tests/fakes/fake_platform.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
 namespace {

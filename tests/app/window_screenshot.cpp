@@ -13,8 +13,8 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "main_window.h"
-#include "translations.h"
+#include "app/main_window.h"
+#include "app/translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

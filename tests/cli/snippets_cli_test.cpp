@@ -1,12 +1,12 @@
-#include "snippets_cli.h"
+#include "cli/snippets_cli.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "page_header_footer.h"
-#include "registry.h"
-#include "text_utf.h"
+#include "snippets/page_header_footer.h"
+#include "snippets/registry.h"
+#include "snippets/text_utf.h"
 
 namespace tarnwick {
 namespace {

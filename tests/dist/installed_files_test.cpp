@@ -8,13 +8,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "code_editor.h"
-#include "document_output.h"
-#include "fake_platform.h"
-#include "program_files.h"
-#include "qt_test_app.h"
-#include "real_file_ops.h"
-#include "save_fields.h"
+#include "editor/code_editor.h"
+#include "platform/program_files.h"
+#include "platform/real_file_ops.h"
+#include "project/document_output.h"
+#include "project/save_state.h"
+#include "tests/fakes/fake_platform.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
 namespace {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "code_editor.h"
+#include "editor/code_editor.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,5 +1,5 @@
 // The editor as an accessibility client sees it, through Qt's accessibility API.
-#include "code_editor_accessible.h"
+#include "editor/code_editor_accessible.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <QKeyEvent>
 #include <vector>
 
-#include "code_editor.h"
-#include "editor_test_support.h"
-#include "insert_snippet.h"
+#include "editor/code_editor.h"
+#include "editor/insert_snippet.h"
+#include "tests/editor/editor_test_support.h"
 
 namespace tarnwick {
 namespace {

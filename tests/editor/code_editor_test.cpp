@@ -1,4 +1,4 @@
-#include "code_editor.h"
+#include "editor/code_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <climits>
 #include <utility>
 
-#include "editor_test_support.h"
-#include "multi_scheme_lexer.h"
+#include "editor/multi_scheme_lexer.h"
+#include "tests/editor/editor_test_support.h"
 
 namespace tarnwick {
 namespace {

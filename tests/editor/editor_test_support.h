@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "qt_test_app.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tarnwick::test {
 

@@ -1,9 +1,9 @@
-#include "insert_snippet.h"
+#include "editor/insert_snippet.h"
 
 #include <gtest/gtest.h>
 
-#include "code_editor.h"
-#include "editor_test_support.h"
+#include "editor/code_editor.h"
+#include "tests/editor/editor_test_support.h"
 
 namespace tarnwick {
 namespace {

@@ -1,13 +1,13 @@
-#include "multi_scheme_lexer.h"
+#include "editor/multi_scheme_lexer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
 
-#include "code_editor.h"
-#include "editor_test_support.h"
-#include "highlight.h"
+#include "editor/code_editor.h"
+#include "editor/highlight.h"
+#include "tests/editor/editor_test_support.h"
 
 namespace tarnwick {
 namespace {

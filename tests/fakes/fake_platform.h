@@ -8,10 +8,10 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "errors.h"
-#include "file_ops.h"
-#include "platform.h"
-#include "real_file_ops.h"
+#include "platform/file_ops.h"
+#include "platform/platform.h"
+#include "platform/real_file_ops.h"
+#include "snippets/errors.h"
 
 namespace tarnwick {
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "errors.h"
-#include "fake_platform.h"
-#include "live_protocol.h"
-#include "projects.h"
+#include "live/live_protocol.h"
+#include "platform/projects.h"
+#include "snippets/errors.h"
+#include "tests/fakes/fake_platform.h"
 
 namespace tarnwick {
 

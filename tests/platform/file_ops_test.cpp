@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "errors.h"
-#include "real_file_ops.h"
-#include "test_files.h"
+#include "platform/real_file_ops.h"
+#include "snippets/errors.h"
+#include "tests/support/test_files.h"
 
 namespace tarnwick {
 namespace {

@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "qt_projects.h"
-#include "qt_test_app.h"
-#include "test_files.h"
+#include "platform/qt_projects.h"
+#include "tests/support/qt_test_app.h"
+#include "tests/support/test_files.h"
 
 namespace tarnwick {
 namespace {

@@ -1,6 +1,6 @@
 // Where the program finds its framework files, preview program and information page: beside
 // itself (build tree, portable copy) first, then installed relative to bin/.
-#include "program_files.h"
+#include "platform/program_files.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "test_files.h"
+#include "tests/support/test_files.h"
 
 namespace tarnwick {
 namespace {

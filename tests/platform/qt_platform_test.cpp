@@ -15,10 +15,10 @@
 #include <QThread>
 #include <QTranslator>
 
-#include "errors.h"
-#include "qt_dialogs.h"
-#include "qt_shell.h"
-#include "qt_test_app.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_shell.h"
+#include "snippets/errors.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
 namespace {

@@ -2,7 +2,7 @@
 // introduces itself with its token, shows each page from the folder it is told, keeps its scroll
 // position from one page to the next, and lets only the latest of several pages that arrive
 // during a load wait.
-#include "live_window.h"
+#include "preview/live_window.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 #include <functional>
 #include <vector>
 
-#include "live_protocol.h"
-#include "project_scheme.h"
-#include "webengine_env.h"
+#include "live/live_protocol.h"
+#include "preview/project_scheme.h"
+#include "preview/webengine_env.h"
 
 namespace tarnwick {
 namespace {

@@ -14,12 +14,12 @@
 #include <QTimer>
 #include <functional>
 
-#include "code_editor.h"
-#include "document_output.h"
-#include "fake_platform.h"
-#include "qt_shell.h"
-#include "qt_test_app.h"
-#include "real_file_ops.h"
+#include "editor/code_editor.h"
+#include "platform/qt_shell.h"
+#include "platform/real_file_ops.h"
+#include "project/document_output.h"
+#include "tests/fakes/fake_platform.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
 namespace {

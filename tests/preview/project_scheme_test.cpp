@@ -1,7 +1,7 @@
 // The project scheme: which requests reach a file, and, in a real engine, that a page's script
 // gets nothing from outside its folder while its framework loads, enhances and moves between
 // pages of the folder.
-#include "project_scheme.h"
+#include "preview/project_scheme.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <QWebEngineProfile>
 #include <functional>
 
-#include "webengine_env.h"
+#include "preview/webengine_env.h"
 
 namespace tarnwick {
 namespace {

@@ -1,8 +1,8 @@
-#include "button_link.h"
+#include "snippets/button_link.h"
 
 #include <gtest/gtest.h>
 
-#include "test_text.h"
+#include "tests/snippets/test_text.h"
 
 namespace tarnwick {
 namespace {

@@ -1,8 +1,8 @@
-#include "collapsible.h"
+#include "snippets/collapsible.h"
 
 #include <gtest/gtest.h>
 
-#include "test_text.h"
+#include "tests/snippets/test_text.h"
 
 namespace tarnwick {
 namespace {

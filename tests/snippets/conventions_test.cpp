@@ -1,10 +1,10 @@
-#include "conventions.h"
+#include "snippets/conventions.h"
 
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "integer.h"
-#include "test_text.h"
+#include "snippets/errors.h"
+#include "snippets/integer.h"
+#include "tests/snippets/test_text.h"
 
 namespace tarnwick {
 namespace {

@@ -1,8 +1,8 @@
-#include "form_fields.h"
+#include "snippets/form_fields.h"
 
 #include <gtest/gtest.h>
 
-#include "test_text.h"
+#include "tests/snippets/test_text.h"
 
 namespace tarnwick {
 namespace {

@@ -1,9 +1,9 @@
-#include "grid_panel.h"
+#include "snippets/grid_panel.h"
 
 #include <gtest/gtest.h>
 
-#include "errors.h"
-#include "test_text.h"
+#include "snippets/errors.h"
+#include "tests/snippets/test_text.h"
 
 namespace tarnwick {
 namespace {

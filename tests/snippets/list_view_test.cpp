@@ -1,8 +1,8 @@
-#include "list_view.h"
+#include "snippets/list_view.h"
 
 #include <gtest/gtest.h>
 
-#include "test_text.h"
+#include "tests/snippets/test_text.h"
 
 namespace tarnwick {
 namespace {

@@ -1,8 +1,8 @@
-#include "navbar.h"
+#include "snippets/navbar.h"
 
 #include <gtest/gtest.h>
 
-#include "test_text.h"
+#include "tests/snippets/test_text.h"
 
 namespace tarnwick {
 namespace {

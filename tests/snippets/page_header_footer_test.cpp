@@ -1,8 +1,8 @@
-#include "page_header_footer.h"
+#include "snippets/page_header_footer.h"
 
 #include <gtest/gtest.h>
 
-#include "test_text.h"
+#include "tests/snippets/test_text.h"
 
 namespace tarnwick {
 namespace {

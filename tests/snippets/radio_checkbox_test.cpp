@@ -1,8 +1,8 @@
-#include "radio_checkbox.h"
+#include "snippets/radio_checkbox.h"
 
 #include <gtest/gtest.h>
 
-#include "test_text.h"
+#include "tests/snippets/test_text.h"
 
 namespace tarnwick {
 namespace {

@@ -1,11 +1,11 @@
-#include "registry.h"
+#include "snippets/registry.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "test_text.h"
+#include "tests/snippets/test_text.h"
 
 namespace tarnwick {
 namespace {

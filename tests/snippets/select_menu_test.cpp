@@ -1,8 +1,8 @@
-#include "select_menu.h"
+#include "snippets/select_menu.h"
 
 #include <gtest/gtest.h>
 
-#include "test_text.h"
+#include "tests/snippets/test_text.h"
 
 namespace tarnwick {
 namespace {

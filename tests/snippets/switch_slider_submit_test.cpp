@@ -1,8 +1,8 @@
-#include "switch_slider_submit.h"
+#include "snippets/switch_slider_submit.h"
 
 #include <gtest/gtest.h>
 
-#include "test_text.h"
+#include "tests/snippets/test_text.h"
 
 namespace tarnwick {
 namespace {

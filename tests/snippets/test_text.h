@@ -4,6 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "text_utf.h"
+#include "snippets/text_utf.h"
 
 #define EXPECT_TEXT_EQ(got, want) EXPECT_EQ(::tarnwick::ToUtf8(got), ::tarnwick::ToUtf8(want))

@@ -1,18 +1,17 @@
-#include "document_output.h"
+#include "project/document_output.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include "code_editor.h"
-#include "errors.h"
-#include "file_ops.h"
-#include "live_preview.h"
-#include "page_file.h"
-#include "program_files.h"
-#include "project_open.h"
-#include "projects.h"
-#include "recent_projects.h"
+#include "editor/code_editor.h"
+#include "platform/file_ops.h"
+#include "platform/program_files.h"
+#include "platform/projects.h"
+#include "project/page_format.h"
+#include "project/project_open.h"
+#include "project/recent_projects.h"
+#include "snippets/errors.h"
 
 namespace tarnwick {
 namespace {
@@ -80,7 +79,7 @@ void DocumentOutput::Save() {
     WritePage(fields_.PagePath(), PageFileBytes(text, SaveKind::First));
     Remember();
     // The page's files now come from the project folder.
-    if (session_ && session_->live) session_->live->Changed();
+    if (session_ && session_->targetChanged) session_->targetChanged();
     if (!failed.isEmpty()) ReportMissingFrameworkFiles(failed);
 }
 
@@ -143,11 +142,6 @@ void DocumentOutput::About() {
     platform_.urlOpener->Open(AboutUrl());
 }
 
-void DocumentOutput::OpenLivePreview() {
-    if (session_ && session_->live && platform_.liveLauncher)
-        session_->live->Open(*platform_.liveLauncher);
-}
-
 void DocumentOutput::OpenProject() {
     const QString folder = platform_.folderPicker->PickFolder(OutputText(kOpenProjectCaption));
     if (!folder.isEmpty()) OpenProjectAt(folder);
@@ -188,7 +182,7 @@ void DocumentOutput::OpenProjectAt(const QString& path) {
     if (session_) {
         session_->nextSaveWithoutBreak = read.form == ReopenedPage::SavedWithoutBreak;
         if (session_->recent) session_->recent->Add(QFileInfo(folder).absoluteFilePath());
-        if (session_->live) session_->live->Changed();
+        if (session_->targetChanged) session_->targetChanged();
     }
 }
 

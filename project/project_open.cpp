@@ -1,11 +1,11 @@
-#include "project_open.h"
+#include "project/project_open.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-#include "errors.h"
-#include "page_file.h"
+#include "project/page_format.h"
+#include "snippets/errors.h"
 
 namespace tarnwick {
 namespace {

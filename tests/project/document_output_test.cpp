@@ -1,4 +1,4 @@
-#include "document_output.h"
+#include "project/document_output.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,13 +11,13 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "code_editor.h"
-#include "errors.h"
-#include "fake_platform.h"
-#include "page_file.h"
-#include "qt_test_app.h"
-#include "real_file_ops.h"
-#include "test_files.h"
+#include "editor/code_editor.h"
+#include "platform/real_file_ops.h"
+#include "project/page_format.h"
+#include "snippets/errors.h"
+#include "tests/fakes/fake_platform.h"
+#include "tests/support/qt_test_app.h"
+#include "tests/support/test_files.h"
 
 namespace tarnwick {
 namespace {

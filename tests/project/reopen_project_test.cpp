@@ -4,15 +4,15 @@
 
 #include <functional>
 
-#include "code_editor.h"
-#include "document_output.h"
-#include "errors.h"
-#include "fake_platform.h"
-#include "fake_projects.h"
-#include "page_file.h"
-#include "project_open.h"
-#include "qt_test_app.h"
-#include "recent_projects.h"
+#include "editor/code_editor.h"
+#include "project/document_output.h"
+#include "project/page_format.h"
+#include "project/project_open.h"
+#include "project/recent_projects.h"
+#include "snippets/errors.h"
+#include "tests/fakes/fake_platform.h"
+#include "tests/fakes/fake_projects.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
 namespace {

@@ -6,21 +6,23 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
-#include "page_file.h"
-#include "platform.h"
-#include "save_fields.h"
+#include "platform/platform.h"
+#include "project/page_format.h"
+#include "project/save_state.h"
 
 namespace tarnwick {
 
 class CodeEditor;
-class LivePreview;
 class RecentProjects;
 
 // What the tools menu keeps from one command to the next besides the save fields. Owned by the
 // window; every member may be missing (tests, tools without a window).
 struct OutputSession {
-    LivePreview* live = nullptr;
+    // Called when the page's folder changes (a first save, a project opened): the live preview
+    // serves its files from there.
+    std::function<void()> targetChanged;
     RecentProjects* recent = nullptr;
     // The reopened page had no line break before "</body>" (a first save's form): its next save
     // writes that form again, so that saving without a change gives the same page.
@@ -54,8 +56,6 @@ class DocumentOutput {
     // Opens the information page shipped with the program (about.html) in the default browser.
     void About();
 
-    // Opens the live preview window, or raises the one that is open.
-    void OpenLivePreview();
     // Asks for a project folder and opens it.
     void OpenProject();
     // Opens the project folder `path`, or the folder of `path` when it is its index.html: the

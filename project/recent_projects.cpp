@@ -1,8 +1,8 @@
-#include "recent_projects.h"
+#include "project/recent_projects.h"
 
 #include <QDir>
 
-#include "projects.h"
+#include "platform/projects.h"
 
 namespace tarnwick {
 namespace {

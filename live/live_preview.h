@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "page_file.h"
+#include "project/page_format.h"
 
 namespace tarnwick {
 

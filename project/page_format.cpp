@@ -1,4 +1,4 @@
-#include "page_file.h"
+#include "project/page_format.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "live_preview.h"
+#include "live/live_preview.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "code_editor.h"
-#include "errors.h"
-#include "live_protocol.h"
-#include "projects.h"
-#include "save_fields.h"
+#include "editor/code_editor.h"
+#include "live/live_protocol.h"
+#include "platform/projects.h"
+#include "project/save_state.h"
+#include "snippets/errors.h"
 
 namespace tarnwick {
 namespace {

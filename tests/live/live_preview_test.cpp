@@ -1,6 +1,6 @@
 // The editor's side of the live preview, with a socket in this process standing in for the
 // preview program: the pages it is sent, how often, and who may connect.
-#include "live_preview.h"
+#include "live/live_preview.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <QLocalSocket>
 #include <functional>
 
-#include "code_editor.h"
-#include "document_output.h"
-#include "fake_projects.h"
-#include "page_file.h"
-#include "qt_test_app.h"
-#include "save_fields.h"
+#include "editor/code_editor.h"
+#include "project/document_output.h"
+#include "project/page_format.h"
+#include "project/save_state.h"
+#include "tests/fakes/fake_projects.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
 namespace {

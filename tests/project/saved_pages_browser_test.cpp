@@ -14,14 +14,14 @@
 #include <QWebEngineProfile>
 #include <memory>
 
-#include "code_editor.h"
-#include "document_output.h"
-#include "fake_platform.h"
-#include "insert_snippet.h"
-#include "qt_test_app.h"
-#include "real_file_ops.h"
-#include "registry.h"
-#include "webengine_env.h"
+#include "editor/code_editor.h"
+#include "editor/insert_snippet.h"
+#include "platform/real_file_ops.h"
+#include "preview/webengine_env.h"
+#include "project/document_output.h"
+#include "snippets/registry.h"
+#include "tests/fakes/fake_platform.h"
+#include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
 namespace {

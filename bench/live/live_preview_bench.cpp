@@ -17,14 +17,14 @@
 #include <memory>
 #include <vector>
 
-#include "bench_documents.h"
-#include "code_editor.h"
-#include "frame_watch.h"
-#include "insert_snippet.h"
-#include "live_preview.h"
-#include "page_file.h"
-#include "qt_projects.h"
-#include "save_fields.h"
+#include "bench/editor/bench_documents.h"
+#include "bench/editor/frame_watch.h"
+#include "editor/code_editor.h"
+#include "editor/insert_snippet.h"
+#include "live/live_preview.h"
+#include "platform/qt_projects.h"
+#include "project/page_format.h"
+#include "project/save_state.h"
 
 namespace tarnwick {
 namespace {
