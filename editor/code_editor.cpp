@@ -26,7 +26,8 @@ constexpr int kAllButText = Sci::SC_MOD_CHANGESTYLE | Sci::SC_MOD_CHANGEFOLD |
                             Sci::SC_MOD_CHANGELINESTATE | Sci::SC_MOD_CHANGEMARGIN |
                             Sci::SC_MOD_CHANGEANNOTATION | Sci::SC_MOD_CONTAINER |
                             Sci::SC_MOD_LEXERSTATE | Sci::SC_MOD_CHANGETABSTOPS;
-// What an active accessibility client needs: the place of each change before it is made.
+// The place of each change before it is made: what an active accessibility client is told, and
+// what Changed() is raised from. These carry no counting of characters in QScintilla.
 constexpr int kBeforeText = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE;
 constexpr int kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 
@@ -167,10 +168,30 @@ void CodeEditor::ApplySettings() {
     UpdateGutterWidth();
     // Typing, pasting and undoing change the line count without passing through this class.
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { UpdateGutterWidth(); });
+    // One Changed() for all the changes of one turn of the event loop (an insertion with its
+    // blank lines removed, a replace-all), after they are made.
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char*, int, int, int, int, int, int, int) {
+                if (!(type & kBeforeText) || changeQueued_) return;
+                changeQueued_ = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        changeQueued_ = false;
+                        emit Changed();
+                    },
+                    Qt::QueuedConnection);
+            });
+}
+
+QByteArrayView CodeEditor::Utf8() const {
+    const long length = DocLength();
+    if (length == 0) return {};
+    return QByteArrayView(DocBytes(), qsizetype(length));
 }
 
 void CodeEditor::ApplyModEventMask() {
-    const int mask = accessible_ ? kAllButText | kBeforeText : kAllButText;
+    const int mask = kAllButText | kBeforeText;
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleEvent>
+#include <QByteArrayView>
 #include <QFont>
 #include <QString>
 #include <memory>
@@ -80,6 +81,10 @@ class CodeEditor : public QsciScintilla {
     void CopyToClipboard();  // selected text as plain text; nothing selected: nothing happens
     void Clear();            // empties text and undo/redo history
 
+    // The document's bytes as UTF-8, line breaks as stored, read-only. Valid until the next change
+    // of the text; for reading in place (a page to send, a search), never to keep.
+    QByteArrayView Utf8() const;
+
     MultiSchemeLexer* Highlighter() const { return lexer_; }
 
     // Byte position <-> UTF-16 index of the document.
@@ -102,6 +107,11 @@ class CodeEditor : public QsciScintilla {
         CodeEditor& editor_;
     };
 
+  signals:
+    // The text changed: typing, an insertion, undo or redo, Clear, or QScintilla's own interface.
+    // Raised once after the changes of one turn of the event loop, never inside a change.
+    void Changed();
+
   protected:
     // Hands an event to the accessibility client (Qt's bridge to it).
     virtual void ReportAccessibilityEvent(QAccessibleEvent* event);
@@ -121,6 +131,7 @@ class CodeEditor : public QsciScintilla {
     bool accessible_;                                      // an accessibility client is active
     CodeEditorAccessibilityEvents* a11yEvents_ = nullptr;  // child of the editor
     int gutterDigits_ = 0;
+    bool changeQueued_ = false;  // a Changed() is on its way
 };
 
 }  // namespace tarnwick

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <climits>
+#include <functional>
 #include <utility>
 
 #include "editor/multi_scheme_lexer.h"
@@ -201,6 +202,51 @@ TEST_F(CodeEditorTest, ALeadingZeroWidthNoBreakSpaceIsKept) {
     editor.SetSelStart(4);
     editor.SetSelLength(2);
     EXPECT_EQ(editor.SelText(), u"\uFEFFb"_qs);
+}
+
+// Every way the text changes reports Changed() once, after the change, with Utf8() showing it.
+TEST_F(CodeEditorTest, ChangedIsRaisedOnceAfterEachWayOfChangingTheText) {
+    struct Case {
+        const char* name;
+        std::function<void(CodeEditor&)> change;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"insertion", [](CodeEditor& e) { e.SetSelText(u"x\r\ny"_qs); }, "abx\r\ny"},
+        {"two changes in one turn",
+         [](CodeEditor& e) {
+             e.SetSelText(u"1"_qs);
+             e.DeleteLine(0);
+         },
+         ""},
+        {"inherited interface", [](CodeEditor& e) { e.setText(u"z"_qs); }, "z"},
+        {"undo", [](CodeEditor& e) { e.undo(); }, ""},
+        {"clear", [](CodeEditor& e) { e.Clear(); }, ""},
+        {"typed key",
+         [](CodeEditor& e) {
+             QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, u"q"_qs);
+             QCoreApplication::sendEvent(&e, &key);
+         },
+         "abq"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.Clear();
+        editor.SetSelText(u"ab"_qs);
+        QCoreApplication::processEvents();
+        int changed = 0;
+        QByteArray seen;
+        const QMetaObject::Connection watch = QObject::connect(&editor, &CodeEditor::Changed, [&] {
+            ++changed;
+            seen = editor.Utf8().toByteArray();
+        });
+        c.change(editor);
+        EXPECT_EQ(changed, 0);  // never inside the change
+        QCoreApplication::processEvents();
+        QObject::disconnect(watch);
+        EXPECT_EQ(changed, 1);
+        EXPECT_EQ(seen, c.after);
+    }
 }
 
 TEST_F(CodeEditorTest, DeleteLineMovesLaterLinesUp) {
