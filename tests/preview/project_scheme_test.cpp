@@ -23,7 +23,6 @@
 #include <thread>
 
 #include "preview/preview_window.h"
-#include "preview/webengine_env.h"
 
 namespace tarnwick {
 namespace {
@@ -396,12 +395,3 @@ TEST(ProjectScheme, ThePreviewWindowShowsThePageItsLinkNamesAndFollowsSavesThrou
 
 }  // namespace
 }  // namespace tarnwick
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    tarnwick::PrepareWebEngineEnvironment();
-    tarnwick::RegisterProjectScheme();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

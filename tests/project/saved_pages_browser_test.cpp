@@ -17,7 +17,6 @@
 #include "editor/code_editor.h"
 #include "editor/insert_snippet.h"
 #include "platform/real_file_ops.h"
-#include "preview/webengine_env.h"
 #include "project/document_output.h"
 #include "snippets/registry.h"
 #include "tests/fakes/fake_platform.h"
@@ -239,11 +238,3 @@ TEST(SavedPagesInBrowser, EveryWidgetKindIsEnhanced) {
 
 }  // namespace
 }  // namespace tarnwick
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    tarnwick::PrepareWebEngineEnvironment();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
