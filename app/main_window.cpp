@@ -120,7 +120,9 @@ void SetApplicationTitle() {
 }
 
 TForm1::TForm1(const Platform& platform, QWidget* parent)
-    : QMainWindow(parent), platform_(platform) {
+    : QMainWindow(parent),
+      platform_(platform),
+      recent_(std::make_unique<RecentProjects>(platform.recentStore)) {
     InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption());
@@ -309,8 +311,6 @@ void TForm1::FillRecentMenu() {
 }
 
 OutputSession& TForm1::Session() {
-    if (!recent_ && platform_.recentStore)
-        recent_ = std::make_unique<RecentProjects>(*platform_.recentStore);
     session_.recent = recent_.get();
     session_.targetChanged = [this] { live_->Changed(); };
     return session_;
@@ -336,7 +336,7 @@ void TForm1::N5Click() {
     Output().About();
 }
 void TForm1::N6Click() {
-    if (platform_.liveLauncher) live_->Open(*platform_.liveLauncher);
+    live_->Open(platform_.liveLauncher);
 }
 void TForm1::N7Click() {
     Output().OpenProject();
@@ -385,7 +385,7 @@ void TForm1::OnClick(QAction* item, std::function<void()> action) {
 }
 
 void TForm1::RunClick(const std::function<void()>& action) noexcept {
-    RunGuarded(platform_.errorBox, action);
+    RunGuarded(&platform_.errorBox, action);
 }
 
 int TForm1::CurrentPalettePage() const {

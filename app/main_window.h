@@ -38,7 +38,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
   public:
-    // `platform` must outlive the window; its members may be filled in after construction.
+    // `platform` must outlive the window.
     explicit TForm1(const Platform& platform, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -113,7 +113,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<HiddenSaveFields> saveFields_;
     QMenu* recentMenu_ = nullptr;
     std::unique_ptr<LivePreview> live_;
-    std::unique_ptr<RecentProjects> recent_;  // once the platform has a store
+    std::unique_ptr<RecentProjects> recent_;
     OutputSession session_;
 };
 

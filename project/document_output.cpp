@@ -7,7 +7,6 @@
 #include "editor/code_editor.h"
 #include "platform/file_ops.h"
 #include "platform/program_files.h"
-#include "platform/projects.h"
 #include "project/page_format.h"
 #include "project/project_open.h"
 #include "project/recent_projects.h"
@@ -25,10 +24,6 @@ QString Join(const QString& folder, const QString& name) {
     if (folder.endsWith(u'/')) return folder + name;  // the root: no "//" at the front
     return folder + QLatin1Char('/') + name;
 #endif
-}
-
-QString Translated(const char* text) {
-    return QCoreApplication::translate("DocumentOutput", text);
 }
 
 }  // namespace
@@ -57,17 +52,17 @@ void DocumentOutput::Save() {
         return;
     }
 
-    fields_.SetFolder(platform_.folderPicker->PickFolder(Translated(kFolderPickerCaption)));
+    fields_.SetFolder(platform_.folderPicker.PickFolder(OutputText(kFolderPickerCaption)));
     const QString chosen = fields_.Folder();
     if (chosen.isEmpty()) return;
     fields_.SetPagePath(Join(chosen, QStringLiteral("index.html")));
     fields_.SetFolder(Join(chosen, QStringLiteral("html")));
     const QString html = fields_.Folder();
 
-    FileOps& files = *platform_.files;
+    FileOps& files = platform_.files;
     for (const QString& folder :
          {html, Join(html, QStringLiteral("css")), Join(html, QStringLiteral("js"))})
-        if (!files.FileExists(folder)) files.CreateFolder(folder);  // an existing one is fine
+        if (!files.IsFile(folder)) files.CreateFolder(folder);  // an existing one is fine
     QStringList failed;  // "path: reason" of each framework file or folder not copied
     files.CopyTree(toolsHtmlDir_ + QStringLiteral("/css"), html + QStringLiteral("/css"), &failed);
     for (const QString& script :
@@ -92,10 +87,17 @@ void DocumentOutput::WritePage(const QString& pagePath, const QByteArray& bytes)
     // Keep the page being replaced. On a first save too: the chosen folder may already hold a
     // page of the user's, which would otherwise be lost. The backup is a file of the project
     // folder, written whole or not at all; without it the page is not touched.
-    FileOps& files = *platform_.files;
+    FileOps& files = platform_.files;
     bool backedUp = false;
-    if (files.FileExists(pagePath)) {
-        files.WriteFile(pagePath + QStringLiteral(".bak"), files.ReadFile(pagePath),
+    if (files.IsFile(pagePath)) {
+        // Read only up to the limit, whatever size the file claims: the page in the folder may be
+        // a link to a file without end.
+        const QByteArray old = files.ReadFile(pagePath, kMaxPageBytes);
+        if (old.size() > kMaxPageBytes)
+            throw UserError(OutputText(kBackupTooLargeText)
+                                .arg(QDir::toNativeSeparators(pagePath))
+                                .toStdU16String());
+        files.WriteFile(pagePath + QStringLiteral(".bak"), old,
                         WriteRules{.replaceLink = true, .inPlaceFallback = true});
         backedUp = true;
     }
@@ -106,32 +108,30 @@ void DocumentOutput::WritePage(const QString& pagePath, const QByteArray& bytes)
 
 void DocumentOutput::ReportMissingFrameworkFiles(const QStringList& failed) {
     constexpr qsizetype kShown = 10;
-    QString text = QStringLiteral(
-        "The page was saved, but these framework files could not be copied into the project, so "
-        "the page may show unstyled:");
+    QString text = OutputText(kMissingFrameworkText);
     for (qsizetype i = 0; i < failed.size() && i < kShown; ++i)
         text += QLatin1Char('\n') + failed[i];
     if (failed.size() > kShown)
-        text += QStringLiteral("\n... and %1 more").arg(failed.size() - kShown);
-    platform_.errorBox->ShowError(QString::fromStdU16String(ShownErrorText(text.toStdU16String())));
+        text += u'\n' + OutputText(kMoreMissingText).arg(failed.size() - kShown);
+    platform_.errorBox.ShowError(QString::fromStdU16String(ShownErrorText(text.toStdU16String())));
 }
 
 void DocumentOutput::Preview() {
     if (editor_.TextLength() == 0) return;
     if (fields_.PagePath().isEmpty()) {
-        if (!platform_.questionBox->AskYesNo(Translated(kSaveBeforePreviewQuestion))) return;
+        if (!platform_.questionBox.AskYesNo(OutputText(kSaveBeforePreviewQuestion))) return;
         Save();
     }
     Save();
     const QString pagePath = fields_.PagePath();
     if (pagePath.isEmpty()) return;  // the folder picker was cancelled both times
-    platform_.previewLauncher->Launch(pagePath);
+    platform_.previewLauncher.Launch(pagePath);
 }
 
 void DocumentOutput::Copy() {
     editor_.SelectAll();
     const QString selected = editor_.SelText();
-    if (!selected.isEmpty()) platform_.clipboard->SetText(selected);
+    if (!selected.isEmpty()) platform_.clipboard.SetText(selected);
 }
 
 void DocumentOutput::Clear() {
@@ -139,16 +139,16 @@ void DocumentOutput::Clear() {
 }
 
 void DocumentOutput::About() {
-    platform_.urlOpener->Open(AboutUrl());
+    platform_.urlOpener.Open(AboutUrl());
 }
 
 void DocumentOutput::OpenProject() {
-    const QString folder = platform_.folderPicker->PickFolder(OutputText(kOpenProjectCaption));
+    const QString folder = platform_.folderPicker.PickFolder(OutputText(kOpenProjectCaption));
     if (!folder.isEmpty()) OpenProjectAt(folder);
 }
 
 void DocumentOutput::OpenProjectAt(const QString& path) {
-    const ProjectFiles& files = *platform_.projectFiles;
+    const FileOps& files = platform_.files;
     const auto fail = [](const QString& text, const QString& path) {
         throw UserError(text.arg(QDir::toNativeSeparators(path)).toStdU16String());
     };
@@ -165,11 +165,11 @@ void DocumentOutput::OpenProjectAt(const QString& path) {
     if (!files.CanReadFolder(folder)) fail(OutputText(kUnreadableFolderText), folder);
     if (!files.IsFile(page)) fail(OutputText(kNoPageText), folder);
     if (files.FileSize(page) > kMaxPageBytes) fail(OutputText(kTooLargeText), page);
-    const QByteArray bytes = files.ReadFile(page);
-    if (bytes.size() > kMaxPageBytes) fail(OutputText(kTooLargeText), page);  // it grew meanwhile
+    const QByteArray bytes = files.ReadFile(page, kMaxPageBytes);
+    if (bytes.size() > kMaxPageBytes) fail(OutputText(kTooLargeText), page);  // it lied, or grew
     const ReopenedPage read = ReadPage(bytes, page);
 
-    QuestionBox& ask = *platform_.questionBox;
+    QuestionBox& ask = platform_.questionBox;
     if (read.form == ReopenedPage::Other && !ask.AskYesNo(OutputText(kForeignPageQuestion))) return;
     if (editor_.TextLength() > 0 && !ask.AskYesNo(OutputText(kReplaceTextQuestion))) return;
 
@@ -187,7 +187,7 @@ void DocumentOutput::OpenProjectAt(const QString& path) {
 }
 
 void DocumentOutput::OpenRecent(const QString& folder) {
-    if (!platform_.projectFiles->IsFolder(folder)) {
+    if (!platform_.files.IsFolder(folder)) {
         if (session_ && session_->recent) session_->recent->Remove(folder);
         throw UserError(
             OutputText(kRecentGoneText).arg(QDir::toNativeSeparators(folder)).toStdU16String());

@@ -35,6 +35,11 @@ inline constexpr char kFolderPickerCaption[] =
     QT_TRANSLATE_NOOP("DocumentOutput", "请选择文件保存路径");
 inline constexpr char kSaveBeforePreviewQuestion[] =
     QT_TRANSLATE_NOOP("DocumentOutput", "是否先保存文件再预览?");
+inline constexpr char kMissingFrameworkText[] = QT_TRANSLATE_NOOP(
+    "DocumentOutput", "页面已保存，但以下框架文件未能复制到项目中，页面可能没有样式：");
+inline constexpr char kMoreMissingText[] = QT_TRANSLATE_NOOP("DocumentOutput", "……另有 %1 个");
+inline constexpr char kBackupTooLargeText[] = QT_TRANSLATE_NOOP(
+    "DocumentOutput", "原有的 index.html 超过 64 MiB，无法备份为 index.html.bak，页面未保存：%1");
 
 class DocumentOutput {
   public:

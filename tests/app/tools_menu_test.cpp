@@ -91,10 +91,6 @@ TEST_F(ToolsMenuTest, EachItemRunsItsCommand) {
 
 // "打开项目…", a folder or index.html dropped on the editor, and the recent-projects submenu.
 TEST_F(ToolsMenuTest, OpensProjectsFromTheMenuADropAndTheRecentList) {
-    RealProjectFiles reader;
-    FakeRecentStore store;
-    platform_.projectFiles = &reader;
-    platform_.recentStore = &store;
     const QString first = dir_.filePath("first"), second = dir_.filePath("second");
     PutFile(first + "/index.html", PageFileBytes("<p>一</p>", SaveKind::Later));
     PutFile(second + "/index.html", PageFileBytes("<p>二</p>", SaveKind::Later));
@@ -128,7 +124,7 @@ TEST_F(ToolsMenuTest, OpensProjectsFromTheMenuADropAndTheRecentList) {
     QDir(first).removeRecursively();
     recent->actions().at(1)->trigger();
     EXPECT_EQ(fakes_.errorBox.shown, QStringList{OutputText(kRecentGoneText).arg(first) + "."});
-    EXPECT_EQ(store.folders, QStringList{second});
+    EXPECT_EQ(fakes_.recentStore.folders, QStringList{second});
     EXPECT_EQ(form_.Editor().Text(), "<p>二</p>");
 }
 
