@@ -55,8 +55,8 @@
         <translation>The project folder no longer exists and was removed from the recent projects: %1</translation>
     </message>
     <message>
-        <source>页面已保存，但以下框架文件未能复制到项目中，页面可能没有样式：</source>
-        <translation>The page was saved, but these framework files could not be copied into the project, so the page may show unstyled:</translation>
+        <source>这些框架文件未能复制到项目中，页面可能没有样式 (framework files not copied)：</source>
+        <translation>These framework files could not be copied into the project, so the page may show unstyled:</translation>
     </message>
     <message>
         <source>……另有 %1 个</source>

@@ -46,7 +46,7 @@ TEST(LivePreviewWindow, AnInsertedWidgetShowsEnhancedWithoutASave) {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run";
     FakePlatform fakes;
     QtLivePreviewLauncher launcher(QtPreviewLauncher::DefaultProgram());
-    const Platform platform = fakes.Get(nullptr, &launcher);
+    const Platform platform = fakes.Get({.liveLauncher = &launcher});
     TForm1 form(platform);  // not shown: the screen holds the preview alone
 
     struct Shown {

@@ -162,12 +162,25 @@ struct FakePlatform {
     FakeRecentStore recentStore;
     FakeLiveLauncher liveLauncher;
 
-    // `realFiles` replaces the in-memory file system (tests on disk), `live` the live launcher.
-    Platform Get(FileOps* realFiles = nullptr, LivePreviewLauncher* live = nullptr) {
-        return Platform{
-            errorBox,  questionBox, folderPicker, realFiles ? *realFiles : files, previewLauncher,
-            urlOpener, clipboard,   recentStore,  live ? *live : liveLauncher};
+    // Real objects in place of some fakes: files on disk, a program started.
+    struct Replaced {
+        FileOps* files = nullptr;
+        PreviewLauncher* previewLauncher = nullptr;
+        LivePreviewLauncher* liveLauncher = nullptr;
+    };
+    Platform Get(Replaced real = {}) {
+        return Platform{errorBox,
+                        questionBox,
+                        folderPicker,
+                        real.files ? *real.files : files,
+                        real.previewLauncher ? *real.previewLauncher : previewLauncher,
+                        urlOpener,
+                        clipboard,
+                        recentStore,
+                        real.liveLauncher ? *real.liveLauncher : liveLauncher};
     }
+    // `realFiles` in place of the in-memory file system, for tests on disk.
+    Platform Get(FileOps* realFiles) { return Get(Replaced{.files = realFiles}); }
 };
 
 }  // namespace tarnwick
