@@ -61,7 +61,7 @@ const QString kPage = QStringLiteral(
 
 TEST(PreviewWindow, ShowsTheSavedPageAtItsPlaceAndFollowsLaterSaves) {
     TestApp();
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run";
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under tests/support/run_on_xvfb.sh";
     QTemporaryDir dir;
     RealFileOps files;
     FakePlatform fakes;
