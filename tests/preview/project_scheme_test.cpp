@@ -53,6 +53,9 @@ struct Folders {
         QFile::link(secret, project + "/out-link.txt");
         QFile::link(project + "/sub/inside.txt", project + "/in-link.txt");
         QFile::link(dir.path(), project + "/out-dir");
+        symlink("sub/inside.txt", QFile::encodeName(project + "/rel-in.txt").constData());
+        symlink("../secret.txt", QFile::encodeName(project + "/rel-out.txt").constData());
+        QFile::link(dir.filePath("nowhere"), project + "/dangling.txt");
         mkfifo(QFile::encodeName(project + "/pipe.txt").constData(), 0600);
         QFile::link(project + "/pipe.txt", project + "/pipe-link.txt");
     }
@@ -89,7 +92,10 @@ TEST(ProjectScheme, ServesFilesInsideTheFolderAndRefusesEveryWayOut) {
         {"/out-link.txt", ProjectFile::Refused},  // a link that leads out
         {"/out-dir/secret.txt", ProjectFile::Refused},
         {"/a%00.txt", ProjectFile::Refused},
-        {"/pipe.txt", ProjectFile::NotFound},  // a FIFO is never opened: it would block
+        {"/rel-in.txt", ProjectFile::Found},
+        {"/rel-out.txt", ProjectFile::Refused},
+        {"/dangling.txt", ProjectFile::Refused},  // it could name anything once made
+        {"/pipe.txt", ProjectFile::NotFound},     // a FIFO is never opened: it would block
         {"/pipe-link.txt", ProjectFile::NotFound},
     };
     for (const Row& row : rows) {
