@@ -17,7 +17,7 @@
 #include "editor/code_editor.h"
 #include "editor/insert_snippet.h"
 #include "platform/real_file_ops.h"
-#include "project/document_output.h"
+#include "project/project.h"
 #include "snippets/registry.h"
 #include "tests/fakes/fake_platform.h"
 #include "tests/support/qt_test_app.h"
@@ -221,8 +221,8 @@ TEST_P(Kind, IsEnhanced) {
 
     ASSERT_TRUE(QDir().mkpath(folder));
     fakes.folderPicker.answer = folder;
-    MemorySaveFields fields;
-    DocumentOutput(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR).Save();
+    SaveState fields;
+    Project(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR).Save();
     ASSERT_EQ(fields.PagePath(), folder + "/index.html");
 
     page.errors.clear();
