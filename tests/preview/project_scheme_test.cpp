@@ -285,19 +285,32 @@ class Swapper {
     std::thread thread_;
 };
 
+// How many descriptors of this process hold something under `folder`.
+int OpenBelow(const QString& folder) {
+    int n = 0;
+    for (const QFileInfo& fd :
+         QDir(QStringLiteral("/proc/self/fd"))
+             .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget().startsWith(folder + u'/')) ++n;
+    return n;
+}
+
 TEST(ProjectScheme, WhatIsOpenedIsWhatWasJudgedWhileAnotherProcessSwapsTheFile) {
     Folders f;
-    Swapper swapper(f);
-    int found = 0;
-    for (int i = 0; i < 3000; ++i) {
-        const ProjectFile file = OpenProjectFile(f.project, Url("/swap.txt"));
-        if (file.outcome != ProjectFile::Found) continue;
-        ++found;
-        const QByteArray bytes = file.file->readAll();
-        ASSERT_EQ(bytes, "PLAIN") << "request " << i;
+    {
+        Swapper swapper(f);
+        int found = 0;
+        for (int i = 0; i < 3000; ++i) {
+            const ProjectFile file = OpenProjectFile(f.project, Url("/swap.txt"));
+            if (file.outcome != ProjectFile::Found) continue;
+            ++found;
+            const QByteArray bytes = file.file->readAll();
+            ASSERT_EQ(bytes, "PLAIN") << "request " << i;
+        }
+        EXPECT_GT(found, 0) << "the plain file was never caught in place";
+        EXPECT_EQ(swapper.BlockedReaders(), 0) << "a FIFO was opened for reading";
     }
-    EXPECT_GT(found, 0) << "the plain file was never caught in place";
-    EXPECT_EQ(swapper.BlockedReaders(), 0) << "a FIFO was opened for reading";
+    EXPECT_EQ(OpenBelow(QFileInfo(f.dir.path()).canonicalFilePath()), 0) << "descriptors left open";
 }
 
 TEST(ProjectScheme, APageRequestingASwappedFileGetsOnlyTheFileInside) {
