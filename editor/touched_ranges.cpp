@@ -33,6 +33,12 @@ void TouchedRanges::TouchAll() {
     ranges_.clear();
 }
 
+void TouchedRanges::ForgetBefore(long position) {
+    const auto keep = std::find_if(ranges_.begin(), ranges_.end(),
+                                   [position](const Range& r) { return r.to >= position; });
+    ranges_.erase(ranges_.begin(), keep);
+}
+
 void TouchedRanges::Clear() {
     all_ = false;
     ranges_.clear();

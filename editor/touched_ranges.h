@@ -27,8 +27,9 @@ class TouchedRanges {
     void Inserted(long position, long length);
     void Deleted(long position, long length);
 
-    void TouchAll();  // everything, until the next Clear()
-    void Clear();     // nothing touched from here on
+    void TouchAll();                   // everything, until the next Clear()
+    void ForgetBefore(long position);  // drops the ranges that end before the position
+    void Clear();                      // nothing touched from here on
 
     bool All() const { return all_; }
     // Ascending, neither overlapping nor adjacent; empty when All().

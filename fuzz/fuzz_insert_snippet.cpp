@@ -96,6 +96,8 @@ void InsertAndCheck(tarnwick::CodeEditor& editor, tarnwick::fuzz::Input& in) {
     if (editor.TextLength() != expected.size()) Fail("TextLength differs from the text");
     if (editor.SelStart() != expected.size() || editor.SelLength() != 0)
         Fail("the caret is not at the end");
+    // An insertion that changed nothing leaves no undo step of its own.
+    if (from == to && Stored(snippet).isEmpty() && expected == before) return;
     editor.undo();
     if (editor.Text() != before)
         Fail("undo gives \"" + Show(editor.Text()) + "\", before was \"" + Show(before) + "\"");
