@@ -168,7 +168,10 @@ struct FakePlatform {
         PreviewLauncher* previewLauncher = nullptr;
         LivePreviewLauncher* liveLauncher = nullptr;
     };
-    Platform Get(Replaced real = {}) {
+    // (No `= {}` default: GCC cannot use the nested struct's member initializers before the
+    // enclosing struct is complete.)
+    Platform Get() { return Get(Replaced{}); }
+    Platform Get(Replaced real) {
         return Platform{errorBox,
                         questionBox,
                         folderPicker,
