@@ -10,6 +10,7 @@
 #include "app/translations.h"
 #include "platform/program_files.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_preview_launcher.h"
 #include "platform/qt_projects.h"
 #include "platform/qt_shell.h"
 #include "platform/real_file_ops.h"
@@ -46,14 +47,9 @@ int main(int argc, char** argv) {
     platform.clipboard = &clipboard;
     tarnwick::RealProjectFiles projectFiles;
     tarnwick::QtRecentStore recentStore;
-    tarnwick::QtLivePreviewLauncher liveLauncher(tarnwick::QtPreviewLauncher::DefaultProgram());
-    liveLauncher.OnEarlyExit([&errorBox](const QString& text) {
-        tarnwick::ShowErrorSafely(
-            &errorBox, QString::fromStdU16String(tarnwick::ShownErrorText(text.toStdU16String())));
-    });
     platform.projectFiles = &projectFiles;
     platform.recentStore = &recentStore;
-    platform.liveLauncher = &liveLauncher;
+    platform.liveLauncher = &previewLauncher;  // one launcher for both previews
 
     form1.show();
     // An incomplete installation: say at once what is missing and where it was looked for.

@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -26,9 +27,14 @@
 #include "editor/code_editor.h"
 #include "editor/insert_snippet.h"
 #include "live/live_preview.h"
+#include "live/live_protocol.h"
+#include "live/page_source.h"
 #include "platform/program_files.h"
 #include "project/document_output.h"
+#include "project/page_format.h"
+#include "project/project_open.h"
 #include "project/recent_projects.h"
+#include "project/save_state.h"
 #include "snippets/registry.h"
 
 namespace tarnwick {
@@ -61,6 +67,51 @@ constexpr std::string_view kRecentAfter = "N7";
 QString ToolsHtmlDir() {
     return ProgramFiles().ToolsHtmlDir();
 }
+
+bool OnlyCrLfBreaks(QByteArrayView text) {
+    for (qsizetype i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1))
+        if (i == 0 || text[i - 1] != '\r') return false;
+    for (qsizetype i = text.indexOf('\r'); i >= 0; i = text.indexOf('\r', i + 1))
+        if (i + 1 >= text.size() || text[i + 1] != '\n') return false;
+    return true;
+}
+
+// Every page a project can hold reaches the live preview (its text in UTF-8 is at most three
+// bytes per UTF-16 unit of the head and tail).
+static_assert(live::kMaxPageBytes >= kMaxPageBytes + 3 * (kPageHead.size() + kPageTail.size()) + 5);
+
+// The page the live preview shows: the editor's text as the next save would write it, served from
+// the project's folder once there is one, else from beside the program's own framework files.
+class EditorPageSource : public PageSource {
+  public:
+    EditorPageSource(const CodeEditor& editor, const SaveFields& fields,
+                     const OutputSession& session, QString toolsHtmlDir)
+        : editor_(editor),
+          fields_(fields),
+          session_(session),
+          toolsHtmlDir_(std::move(toolsHtmlDir)) {}
+
+    QByteArray PageBytes() const override {
+        const SaveKind kind = DocumentOutput::NextSaveKind(fields_, &session_);
+        // The document's own UTF-8 bytes, when its line breaks are all CR LF as the editor keeps
+        // them: no conversion to UTF-16 and back for every refresh of a large document.
+        const QByteArrayView text = editor_.Utf8();
+        if (OnlyCrLfBreaks(text)) return PageFileBytesFromUtf8(text, kind);
+        return PageFileBytes(editor_.Text(), kind);
+    }
+
+    QString Folder() const override {
+        const QString page = fields_.PagePath();
+        if (!page.isEmpty()) return QFileInfo(page).absolutePath();
+        return QFileInfo(toolsHtmlDir_).absolutePath();  // its html/ is the framework's folder
+    }
+
+  private:
+    const CodeEditor& editor_;
+    const SaveFields& fields_;
+    const OutputSession& session_;
+    QString toolsHtmlDir_;
+};
 
 // The one local file or folder a drag carries, or nothing.
 QString DroppedPath(const QMimeData* mime) {
@@ -347,9 +398,10 @@ void TForm1::OpenProject(const QString& path) {
 }
 
 void TForm1::createLivePreview() {
-    live_ = std::make_unique<LivePreview>(*editor_, *saveFields_, ToolsHtmlDir(), [this] {
-        return DocumentOutput::NextSaveKind(*saveFields_, &session_);
-    });
+    livePage_ =
+        std::make_unique<EditorPageSource>(*editor_, *saveFields_, session_, ToolsHtmlDir());
+    live_ = std::make_unique<LivePreview>(*livePage_);
+    connect(editor_, &CodeEditor::Changed, live_.get(), &LivePreview::Changed);
 }
 
 // A folder or an index.html dropped anywhere on the window, the editor included (which would

@@ -25,6 +25,7 @@ namespace tarnwick {
 class CodeEditor;
 class HiddenSaveFields;
 class LivePreview;
+class PageSource;
 class RecentProjects;
 class PropertyPage;
 class TopPanel;
@@ -112,6 +113,7 @@ class TForm1 : public QMainWindow {
     // The save state of the tools menu's save and preview commands.
     std::unique_ptr<HiddenSaveFields> saveFields_;
     QMenu* recentMenu_ = nullptr;
+    std::unique_ptr<PageSource> livePage_;  // what live_ shows
     std::unique_ptr<LivePreview> live_;
     std::unique_ptr<RecentProjects> recent_;  // once the platform has a store
     OutputSession session_;

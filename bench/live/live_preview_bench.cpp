@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -22,9 +23,9 @@
 #include "editor/code_editor.h"
 #include "editor/insert_snippet.h"
 #include "live/live_preview.h"
-#include "platform/qt_projects.h"
+#include "live/page_source.h"
+#include "platform/qt_preview_launcher.h"
 #include "project/page_format.h"
-#include "project/save_state.h"
 
 namespace tarnwick {
 namespace {
@@ -51,12 +52,34 @@ bool Until(const std::function<bool()>& done, int ms) {
     return done();
 }
 
+bool OnlyCrLfBreaks(QByteArrayView text) {
+    for (qsizetype i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1))
+        if (i == 0 || text[i - 1] != '\r') return false;
+    for (qsizetype i = text.indexOf('\r'); i >= 0; i = text.indexOf('\r', i + 1))
+        if (i + 1 >= text.size() || text[i + 1] != '\n') return false;
+    return true;
+}
+
+// The page as the main window makes it for the live preview: from the document's UTF-8 when its
+// breaks are all CR LF, before a first save.
+struct EditorPage : PageSource {
+    explicit EditorPage(const CodeEditor& e) : editor(e) {}
+    QByteArray PageBytes() const override {
+        const QByteArrayView text = editor.Utf8();
+        if (OnlyCrLfBreaks(text)) return PageFileBytesFromUtf8(text, SaveKind::First);
+        return PageFileBytes(editor.Text(), SaveKind::First);
+    }
+    QString Folder() const override {
+        return QFileInfo(QStringLiteral(TARNWICK_TOOLS_HTML_DIR)).absolutePath();
+    }
+    const CodeEditor& editor;
+};
+
 // An editor as in the main window with a live preview program following it.
 struct Following {
     explicit Following(int lines)
-        : live(editor, fields, QStringLiteral(TARNWICK_TOOLS_HTML_DIR),
-               [] { return SaveKind::First; }),
-          launcher(QStringLiteral(TARNWICK_PREVIEW_PROGRAM)) {
+        : page(editor), live(page), launcher(QStringLiteral(TARNWICK_PREVIEW_PROGRAM)) {
+        QObject::connect(&editor, &CodeEditor::Changed, &live, &LivePreview::Changed);
         editor.SetSelText(MarkupDocument(lines));
         editor.resize(559, 407);
         editor.show();
@@ -74,9 +97,9 @@ struct Following {
     }
 
     CodeEditor editor;
-    MemorySaveFields fields;
+    EditorPage page;
     LivePreview live;
-    QtLivePreviewLauncher launcher;
+    QtPreviewLauncher launcher;
     qint64 sentSerial = 0, shownSerial = 0;
     Clock::time_point shownAt;
     QJsonObject times;
@@ -202,7 +225,7 @@ void BM_TypedCharacterEndOverStartWithLivePreview(benchmark::State& state) {
     std::vector<double> reads;
     for (int i = 0; i < 5; ++i) {
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(live.live.PageBytes());
+        benchmark::DoNotOptimize(live.page.PageBytes());
         reads.push_back(std::chrono::duration<double>(Clock::now() - t0).count() * 1e3);
     }
     state.counters["refresh_read_ms"] = Median(reads);
