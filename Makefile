@@ -42,7 +42,7 @@ check-asan:
 # corpus (fuzz/corpus/<target>); what they find new goes to build-fuzz/corpus/<target>.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= fuzz_integer fuzz_builders fuzz_insert_snippet fuzz_highlight
+FUZZ_TARGETS ?= fuzz_integer fuzz_builders fuzz_insert_snippet fuzz_highlight fuzz_read_page
 
 fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \

@@ -5,7 +5,6 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -30,8 +30,8 @@
 #include "live/live_protocol.h"
 #include "live/page_source.h"
 #include "platform/program_files.h"
-#include "project/document_output.h"
 #include "project/page_format.h"
+#include "project/project.h"
 #include "project/project_open.h"
 #include "project/recent_projects.h"
 #include "project/save_state.h"
@@ -68,49 +68,19 @@ QString ToolsHtmlDir() {
     return ProgramFiles().ToolsHtmlDir();
 }
 
-bool OnlyCrLfBreaks(QByteArrayView text) {
-    for (qsizetype i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1))
-        if (i == 0 || text[i - 1] != '\r') return false;
-    for (qsizetype i = text.indexOf('\r'); i >= 0; i = text.indexOf('\r', i + 1))
-        if (i + 1 >= text.size() || text[i + 1] != '\n') return false;
-    return true;
-}
-
 // Every page a project can hold reaches the live preview (its text in UTF-8 is at most three
 // bytes per UTF-16 unit of the head and tail).
 static_assert(live::kMaxPageBytes >= kMaxPageBytes + 3 * (kPageHead.size() + kPageTail.size()) + 5);
 
-// The page the live preview shows: the editor's text as the next save would write it, served from
-// the project's folder once there is one, else from beside the program's own framework files.
-class EditorPageSource : public PageSource {
+// The live preview's page: the project's page as its next save would write it, and its folder.
+class ProjectPage : public PageSource {
   public:
-    EditorPageSource(const CodeEditor& editor, const SaveFields& fields,
-                     const OutputSession& session, QString toolsHtmlDir)
-        : editor_(editor),
-          fields_(fields),
-          session_(session),
-          toolsHtmlDir_(std::move(toolsHtmlDir)) {}
-
-    QByteArray PageBytes() const override {
-        const SaveKind kind = DocumentOutput::NextSaveKind(fields_, &session_);
-        // The document's own UTF-8 bytes, when its line breaks are all CR LF as the editor keeps
-        // them: no conversion to UTF-16 and back for every refresh of a large document.
-        const QByteArrayView text = editor_.Utf8();
-        if (OnlyCrLfBreaks(text)) return PageFileBytesFromUtf8(text, kind);
-        return PageFileBytes(editor_.Text(), kind);
-    }
-
-    QString Folder() const override {
-        const QString page = fields_.PagePath();
-        if (!page.isEmpty()) return QFileInfo(page).absolutePath();
-        return QFileInfo(toolsHtmlDir_).absolutePath();  // its html/ is the framework's folder
-    }
+    explicit ProjectPage(std::function<const Project&()> project) : project_(std::move(project)) {}
+    QByteArray PageBytes() const override { return project_().PageBytes(); }
+    QString Folder() const override { return project_().Root(); }
 
   private:
-    const CodeEditor& editor_;
-    const SaveFields& fields_;
-    const OutputSession& session_;
-    QString toolsHtmlDir_;
+    std::function<const Project&()> project_;
 };
 
 // The one local file or folder a drag carries, or nothing.
@@ -192,7 +162,7 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     createPropertyPanel();
     createEditor();
     createToolsMenu();
-    saveFields_ = std::make_unique<HiddenSaveFields>(central);
+    saveFields_ = std::make_unique<HiddenSaveFields>(saveState_, central);
     createLivePreview();
     setAcceptDrops(true);
     installEventFilter(this);
@@ -331,7 +301,6 @@ void TForm1::createToolsMenu() {
         // A menu closes before its item's command runs, also when a screen reader triggers the
         // item without the menu's own click handling.
         connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
-        // DocumentOutput keeps no state but the session's, so one is made per choice.
         OnClick(item, [this, command = row.command] { (this->*command)(); });
         if (row.control == kRecentAfter) createRecentMenu();
     }
@@ -349,59 +318,64 @@ void TForm1::createRecentMenu() {
 
 void TForm1::FillRecentMenu() {
     recentMenu_->clear();
-    const QStringList folders = Session().recent ? Session().recent->Folders() : QStringList();
+    Proj();
+    const QStringList folders = recent_ ? recent_->Folders() : QStringList();
     for (const QString& folder : folders) {
         QAction* item = recentMenu_->addAction(QDir::toNativeSeparators(folder));
         connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
-        OnClick(item, [this, folder] { Output().OpenRecent(folder); });
+        OnClick(item, [this, folder] { Proj().OpenRecent(folder); });
     }
     if (folders.isEmpty())
         recentMenu_->addAction(QCoreApplication::translate("TForm1", "（无）"))->setEnabled(false);
 }
 
-OutputSession& TForm1::Session() {
-    if (!recent_ && platform_.recentStore)
-        recent_ = std::make_unique<RecentProjects>(*platform_.recentStore);
-    session_.recent = recent_.get();
-    session_.targetChanged = [this] { live_->Changed(); };
-    return session_;
-}
-
-DocumentOutput TForm1::Output() {
-    return DocumentOutput(*editor_, *saveFields_, platform_, ToolsHtmlDir(), &Session());
+Project& TForm1::Proj() {
+    if (!project_) {
+        if (platform_.recentStore)
+            recent_ = std::make_unique<RecentProjects>(*platform_.recentStore);
+        project_ = std::make_unique<Project>(*editor_, saveState_, platform_, ToolsHtmlDir(),
+                                             recent_.get());
+    }
+    return *project_;
 }
 
 void TForm1::N1Click() {
-    Output().Preview();
+    Proj().Preview();
 }
 void TForm1::N2Click() {
-    Output().Save();
+    Proj().Save();
 }
+// The whole text to the clipboard; the whole text stays selected.
 void TForm1::N3Click() {
-    Output().Copy();
+    editor_->SelectAll();
+    const QString selected = editor_->SelText();
+    if (!selected.isEmpty()) platform_.clipboard->SetText(selected);
 }
+// Empties the editor and its undo history; the save state stays.
 void TForm1::N4Click() {
-    Output().Clear();
+    editor_->Clear();
 }
+// The information page shipped with the program (about.html), in the default browser.
 void TForm1::N5Click() {
-    Output().About();
+    platform_.urlOpener->Open(QUrl::fromLocalFile(ProgramFiles().AboutPage()));
 }
 void TForm1::N6Click() {
     if (platform_.liveLauncher) live_->Open(*platform_.liveLauncher);
 }
 void TForm1::N7Click() {
-    Output().OpenProject();
+    Proj().OpenProject();
 }
 
 void TForm1::OpenProject(const QString& path) {
-    RunClick([this, path] { Output().OpenProjectAt(path); });
+    RunClick([this, path] { Proj().OpenProjectAt(path); });
 }
 
 void TForm1::createLivePreview() {
-    livePage_ =
-        std::make_unique<EditorPageSource>(*editor_, *saveFields_, session_, ToolsHtmlDir());
+    livePage_ = std::make_unique<ProjectPage>([this]() -> const Project& { return Proj(); });
     live_ = std::make_unique<LivePreview>(*livePage_);
     connect(editor_, &CodeEditor::Changed, live_.get(), &LivePreview::Changed);
+    // The page's files come from the project folder once there is one.
+    connect(&saveState_, &SaveState::Changed, live_.get(), &LivePreview::Changed);
 }
 
 // A folder or an index.html dropped anywhere on the window, the editor included (which would

@@ -52,22 +52,11 @@ bool Until(const std::function<bool()>& done, int ms) {
     return done();
 }
 
-bool OnlyCrLfBreaks(QByteArrayView text) {
-    for (qsizetype i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1))
-        if (i == 0 || text[i - 1] != '\r') return false;
-    for (qsizetype i = text.indexOf('\r'); i >= 0; i = text.indexOf('\r', i + 1))
-        if (i + 1 >= text.size() || text[i + 1] != '\n') return false;
-    return true;
-}
-
-// The page as the main window makes it for the live preview: from the document's UTF-8 when its
-// breaks are all CR LF, before a first save.
+// The page as the project makes it for the live preview, before a first save.
 struct EditorPage : PageSource {
     explicit EditorPage(const CodeEditor& e) : editor(e) {}
     QByteArray PageBytes() const override {
-        const QByteArrayView text = editor.Utf8();
-        if (OnlyCrLfBreaks(text)) return PageFileBytesFromUtf8(text, SaveKind::First);
-        return PageFileBytes(editor.Text(), SaveKind::First);
+        return PageFileBytesFromUtf8(editor.Utf8(), SaveKind::First);
     }
     QString Folder() const override {
         return QFileInfo(QStringLiteral(TARNWICK_TOOLS_HTML_DIR)).absolutePath();

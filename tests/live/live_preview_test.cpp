@@ -19,7 +19,6 @@
 
 #include "editor/code_editor.h"
 #include "live/page_source.h"
-#include "project/document_output.h"
 #include "project/page_format.h"
 #include "project/save_state.h"
 #include "tests/fakes/fake_projects.h"
@@ -46,10 +45,10 @@ void Idle(int ms) {
 // The editor's text as the next save would write it, from the project's folder once saved.
 class EditorPage : public PageSource {
   public:
-    EditorPage(const CodeEditor& editor, const SaveFields& fields, const OutputSession& session)
-        : editor_(editor), fields_(fields), session_(session) {}
+    EditorPage(const CodeEditor& editor, const SaveState& fields)
+        : editor_(editor), fields_(fields) {}
     QByteArray PageBytes() const override {
-        return PageFileBytes(editor_.Text(), DocumentOutput::NextSaveKind(fields_, &session_));
+        return PageFileBytes(editor_.Text(), fields_.NextSaveKind());
     }
     QString Folder() const override {
         const QString page = fields_.PagePath();
@@ -58,8 +57,7 @@ class EditorPage : public PageSource {
 
   private:
     const CodeEditor& editor_;
-    const SaveFields& fields_;
-    const OutputSession& session_;
+    const SaveState& fields_;
 };
 
 // The editor and its live preview, wired as the main window wires them.
@@ -73,9 +71,8 @@ class LivePreviewTest : public ::testing::Test {
 
     AppFirst app_;
     CodeEditor editor_;
-    MemorySaveFields fields_;
-    OutputSession session_;
-    EditorPage page_{editor_, fields_, session_};
+    SaveState fields_;
+    EditorPage page_{editor_, fields_};
     LivePreview live_{page_};
     FakeLivePeer peer_;
 };

@@ -18,7 +18,7 @@
 #include "editor/insert_snippet.h"
 #include "platform/real_file_ops.h"
 #include "preview/webengine_env.h"
-#include "project/document_output.h"
+#include "project/project.h"
 #include "snippets/registry.h"
 #include "tests/fakes/fake_platform.h"
 #include "tests/support/qt_test_app.h"
@@ -193,8 +193,8 @@ TEST(SavedPagesInBrowser, EveryWidgetKindIsEnhanced) {
 
         ASSERT_TRUE(QDir().mkpath(folder));
         fakes.folderPicker.answer = folder;
-        MemorySaveFields fields;
-        DocumentOutput(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR).Save();
+        SaveState fields;
+        Project(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR).Save();
         ASSERT_EQ(fields.PagePath(), folder + "/index.html");
 
         page.errors.clear();
