@@ -75,12 +75,12 @@ static_assert(live::kMaxPageBytes >= kMaxPageBytes + 3 * (kPageHead.size() + kPa
 // The live preview's page: the project's page as its next save would write it, and its folder.
 class ProjectPage : public PageSource {
   public:
-    explicit ProjectPage(std::function<const Project&()> project) : project_(std::move(project)) {}
-    QByteArray PageBytes() const override { return project_().PageBytes(); }
-    QString Folder() const override { return project_().Root(); }
+    explicit ProjectPage(const Project& project) : project_(project) {}
+    QByteArray PageBytes() const override { return project_.PageBytes(); }
+    QString Folder() const override { return project_.Root(); }
 
   private:
-    std::function<const Project&()> project_;
+    const Project& project_;
 };
 
 // The one local file or folder a drag carries, or nothing.
@@ -141,7 +141,9 @@ void SetApplicationTitle() {
 }
 
 TForm1::TForm1(const Platform& platform, QWidget* parent)
-    : QMainWindow(parent), platform_(platform) {
+    : QMainWindow(parent),
+      platform_(platform),
+      recent_(std::make_unique<RecentProjects>(platform.recentStore)) {
     InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption());
@@ -163,6 +165,8 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     createEditor();
     createToolsMenu();
     saveFields_ = std::make_unique<HiddenSaveFields>(saveState_, central);
+    project_ =
+        std::make_unique<Project>(*editor_, saveState_, platform_, ToolsHtmlDir(), recent_.get());
     createLivePreview();
     setAcceptDrops(true);
     installEventFilter(this);
@@ -318,8 +322,7 @@ void TForm1::createRecentMenu() {
 
 void TForm1::FillRecentMenu() {
     recentMenu_->clear();
-    Proj();
-    const QStringList folders = recent_ ? recent_->Folders() : QStringList();
+    const QStringList folders = recent_->Folders();
     for (const QString& folder : folders) {
         QAction* item = recentMenu_->addAction(QDir::toNativeSeparators(folder));
         connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
@@ -330,12 +333,6 @@ void TForm1::FillRecentMenu() {
 }
 
 Project& TForm1::Proj() {
-    if (!project_) {
-        if (platform_.recentStore)
-            recent_ = std::make_unique<RecentProjects>(*platform_.recentStore);
-        project_ = std::make_unique<Project>(*editor_, saveState_, platform_, ToolsHtmlDir(),
-                                             recent_.get());
-    }
     return *project_;
 }
 
@@ -349,7 +346,7 @@ void TForm1::N2Click() {
 void TForm1::N3Click() {
     editor_->SelectAll();
     const QString selected = editor_->SelText();
-    if (!selected.isEmpty()) platform_.clipboard->SetText(selected);
+    if (!selected.isEmpty()) platform_.clipboard.SetText(selected);
 }
 // Empties the editor and its undo history; the save state stays.
 void TForm1::N4Click() {
@@ -357,10 +354,10 @@ void TForm1::N4Click() {
 }
 // The information page shipped with the program (about.html), in the default browser.
 void TForm1::N5Click() {
-    platform_.urlOpener->Open(QUrl::fromLocalFile(ProgramFiles().AboutPage()));
+    platform_.urlOpener.Open(QUrl::fromLocalFile(ProgramFiles().AboutPage()));
 }
 void TForm1::N6Click() {
-    if (platform_.liveLauncher) live_->Open(*platform_.liveLauncher);
+    live_->Open(platform_.liveLauncher);
 }
 void TForm1::N7Click() {
     Proj().OpenProject();
@@ -371,7 +368,7 @@ void TForm1::OpenProject(const QString& path) {
 }
 
 void TForm1::createLivePreview() {
-    livePage_ = std::make_unique<ProjectPage>([this]() -> const Project& { return Proj(); });
+    livePage_ = std::make_unique<ProjectPage>(*project_);
     live_ = std::make_unique<LivePreview>(*livePage_);
     connect(editor_, &CodeEditor::Changed, live_.get(), &LivePreview::Changed);
     // The page's files come from the project folder once there is one.
@@ -411,7 +408,7 @@ void TForm1::OnClick(QAction* item, std::function<void()> action) {
 }
 
 void TForm1::RunClick(const std::function<void()>& action) noexcept {
-    RunGuarded(platform_.errorBox, action);
+    RunGuarded(&platform_.errorBox, action);
 }
 
 int TForm1::CurrentPalettePage() const {
