@@ -171,7 +171,8 @@ struct FakePlatform {
         PreviewLauncher* previewLauncher = nullptr;
         LivePreviewLauncher* liveLauncher = nullptr;
     };
-    Platform Get(Replaced real = {}) {
+    Platform Get() { return Get(Replaced{}); }
+    Platform Get(Replaced real) {
         return Platform{errorBox,
                         questionBox,
                         folderPicker,
