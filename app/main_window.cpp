@@ -23,6 +23,7 @@
 #include "app/hidden_save_fields.h"
 #include "app/palette.h"
 #include "app/property_page.h"
+#include "app/table_text.h"
 #include "app/translations.h"
 #include "editor/code_editor.h"
 #include "editor/insert_snippet.h"
@@ -40,10 +41,6 @@
 namespace tarnwick {
 
 namespace {
-
-QString Q(std::string_view name) {
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
 
 struct ToolsMenuRow {
     std::string_view control;
@@ -212,7 +209,6 @@ void TForm1::createTopPanel() {
 
     toolsButton_ = new MenuButton(topPanel_);
     toolsButton_->setObjectName(QStringLiteral("sSpeedButton23"));
-    toolsButton_->setGeometry(697, 17, 81, 41);
     toolsButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolsButton_->setIcon(OutlineIcon("tools", PaletteColour(-1)));
     toolsButton_->setIconSize(QSize(kPaletteIconSide, kPaletteIconSide));
@@ -230,7 +226,7 @@ void TForm1::createPalette() {
                                kPaletteHeight);
     topPanel_->SetPalette(paletteStack_);
 
-    // One palette page per category, designer names sTabSheet1 upwards.
+    // One palette page per category, named sTabSheet1 upwards as in the window's layout.
     std::vector<PaletteSheet*> sheets;
     for (std::size_t category = 0; category < CategoryButtons().size(); ++category) {
         sheets.push_back(new PaletteSheet);

@@ -2,8 +2,8 @@
 // palette; left panel with the property pages; the code editor filling the rest. The window is
 // wired from its tables: the category buttons' and the tools menu's here in app/, the palette
 // buttons' and the property pages' from the page tables in snippets/. Every click runs inside the
-// one error guard. Controls carry their designer names as object names, which tests and
-// accessibility tools find them by.
+// one error guard. Controls carry the names of the window's layout (sBitBtn1, SynMemo1, ...) as
+// object names, kept so that saved expectations and screen readers find the same controls.
 #pragma once
 
 #include <QMainWindow>

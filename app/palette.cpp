@@ -127,6 +127,11 @@ void PaletteSheet::resizeEvent(QResizeEvent* event) {
 
 TopPanel::TopPanel(QWidget* parent) : QWidget(parent) {}
 
+void TopPanel::SetToolsButton(QWidget* button) {
+    tools_ = button;
+    tools_->setGeometry(kToolsButtonAtStart);
+}
+
 void TopPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int w = width();

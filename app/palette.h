@@ -1,6 +1,7 @@
 // The top panel: the category buttons, the tools button and the palette of widget kinds (whose
-// buttons come from the page tables). Placement follows the designer's pixel positions at the
-// initial client width; what moves on resizing is kept here too.
+// buttons come from the page tables). Placement is the window's layout, pixel positions at the
+// initial client width, kept so that saved expectations and screen readers find the controls
+// where they were; what moves on resizing is kept here too.
 #pragma once
 
 #include <QColor>
@@ -59,7 +60,8 @@ class PaletteSheet : public QWidget {
 class TopPanel : public QWidget {
   public:
     explicit TopPanel(QWidget* parent = nullptr);
-    void SetToolsButton(QWidget* button) { tools_ = button; }
+    // Places `button` at its start in the top-right corner; it keeps its margin to the right edge.
+    void SetToolsButton(QWidget* button);
     void SetPalette(QWidget* palette) { palette_ = palette; }
 
   protected:

@@ -12,18 +12,12 @@
 #include <utility>
 
 #include "app/accessibility.h"
+#include "app/table_text.h"
 #include "app/translations.h"
 
 namespace tarnwick {
 
 namespace {
-
-QString Q(TextView text) {
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-QString Q(std::string_view name) {
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
 
 // A caption of the page tables in the interface's language.
 QString Caption(TextView text) {

@@ -1,6 +1,7 @@
 // One property page, built from its page table: labelled edit boxes and editable drop-down lists
 // top to bottom, the insert button, then the item group box with its fields and add buttons.
-// Every control carries its designer name as its object name.
+// Every control carries its name in the window's layout as its object name, kept so that saved
+// expectations and screen readers find the same controls.
 #pragma once
 
 #include <QWidget>

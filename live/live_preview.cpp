@@ -76,7 +76,8 @@ void LivePreview::Open(LivePreviewLauncher& launcher) {
                              .arg(QCoreApplication::applicationPid())
                              .arg(QString::fromLatin1(RandomHex(8)));
     if (!server_.listen(name))
-        throw UserError(QStringLiteral("Cannot open the live preview's local socket. %1")
+        throw UserError(QCoreApplication::translate("LivePreview",
+                                                    "无法打开实时预览的本地连接 (local socket)：%1")
                             .arg(server_.errorString())
                             .toStdU16String());
     programPid_ = launcher.StartLive(name, token_);

@@ -41,7 +41,7 @@ using BuildFunction = std::function<Snippet(const FieldValues&)>;
 struct FieldRow {
     std::string_view member;   // record member, e.g. "Theme"
     TextView label;            // label caption, e.g. u"Theme 主题："
-    std::string_view control;  // designer name, e.g. "sComboBox71"
+    std::string_view control;  // object name in the window's layout, e.g. "sComboBox71"
     TextView initial;          // text shown at start (need not be an item)
     ChoiceList choices{};      // list items in order; empty for an edit box
     bool inItemGroup = false;  // stands inside the page's item group box
@@ -63,7 +63,7 @@ struct ButtonRow {
 // The item group box of a page that has add buttons.
 struct ItemGroupRow {
     TextView caption;          // e.g. u"Items 按钮项"; empty when the page has no group
-    std::string_view control;  // designer name when known (e.g. "sGroupBox4"), else empty
+    std::string_view control;  // layout name when it has one (e.g. "sGroupBox4"), else empty
 };
 
 // The palette button that opens a page.
@@ -76,7 +76,8 @@ struct PaletteButtonRow {
     std::string_view icon;     // outline icon name, embedded by app/CMakeLists.txt
 };
 
-// The designer numbers the property sheets after the palette's three: page 0 is "sTabSheet4".
+// The window's layout numbers the property sheets after the palette's three, and the names stay
+// so that saved expectations find the same pages: page 0 is "sTabSheet4".
 inline constexpr int kFirstPropertySheetNumber = 4;
 
 // For FieldRow::besideAbove, readable in a table.
@@ -88,7 +89,7 @@ inline constexpr bool kBesideAbove = true;
 struct PageTable {
     WidgetKind kind;
     int index;          // the property panel's page number, 0 upwards
-    std::string sheet;  // the page's designer name, "sTabSheet<index + 4>"
+    std::string sheet;  // the page's name in the window's layout, "sTabSheet<index + 4>"
     PaletteButtonRow palette;
     std::vector<FieldRow> fields;
     std::vector<ButtonRow> buttons;

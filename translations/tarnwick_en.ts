@@ -68,6 +68,13 @@
     </message>
 </context>
 <context>
+    <name>LivePreview</name>
+    <message>
+        <source>无法打开实时预览的本地连接 (local socket)：%1</source>
+        <translation>Cannot open the live preview&apos;s local socket: %1</translation>
+    </message>
+</context>
+<context>
     <name>PageTable</name>
     <message>
         <source>Button按钮</source>

@@ -1,5 +1,5 @@
 // A fresh Form1 per test, shown on the offscreen platform, with a recording error box; controls are
-// found by their designer names and clicked with the mouse like a user would.
+// found by their object names and clicked with the mouse like a user would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,16 +13,13 @@
 #include <string_view>
 
 #include "app/main_window.h"
+#include "app/table_text.h"
 #include "editor/code_editor.h"
 #include "tests/app/window_tables.h"
 #include "tests/fakes/fake_platform.h"
 #include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
-
-inline QString Q(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
 
 class Form1Test : public ::testing::Test {
   protected:

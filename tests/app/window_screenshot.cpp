@@ -1,6 +1,6 @@
 // window_screenshot OUT.png [CONTROL...] [--menu]: shows the main window as the program does (in
 // the language TARNWICK_LANG or the system names) and saves a picture of it as the X server shows
-// it, once it is on screen and painted. Before the picture, each CONTROL (a button's designer name)
+// it, once it is on screen and painted. Before the picture, each CONTROL (a button's object name)
 // is clicked in turn, and --menu opens the tools menu; the picture then covers the screen around
 // the window. Exit status 0 when saved, 1 when the picture could not be saved, 2 when the window
 // never showed or a control is missing. Run under Xvfb (window_screenshot.sh).

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -42,6 +43,27 @@ TEST(QtQuestionBox, AsksYesNoWithoutIconCentredAndYesFirst) {
         });
         EXPECT_EQ(QtQuestionBox().AskYesNo("是否先保存文件再预览?"), button == QMessageBox::Yes);
     }
+}
+
+// Made before the window (as the program makes them), the error box and the folder picker belong
+// to the window shown when they are.
+TEST(QtErrorBox, AndThePickerBelongToTheWindowShownWhenTheyAre) {
+    TestApp();
+    QtErrorBox errorBox;
+    QtFolderPicker picker;
+    QMainWindow window;
+    window.show();
+    QCoreApplication::processEvents();
+    WhenModalShown<QMessageBox>([&](QMessageBox* box) {
+        EXPECT_EQ(box->parentWidget(), &window);
+        box->button(QMessageBox::Ok)->click();
+    });
+    errorBox.ShowError("Cannot create file \"x\".");
+    WhenModalShown<QFileDialog>([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->parentWidget(), &window);
+        dialog->reject();
+    });
+    EXPECT_EQ(picker.PickFolder("请选择文件保存路径"), QString());
 }
 
 TEST(QtFolderPicker, ShowsFoldersOnlyWithoutNewFolderButton) {
