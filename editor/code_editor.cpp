@@ -408,7 +408,10 @@ void CodeEditor::ScanLines(long first, long last, bool (*test)(std::string_view)
 std::vector<CodeEditor::LineRun> CodeEditor::TouchedLines() const {
     const long lines = SendScintilla(SCI_GETLINECOUNT);
     const int lastLine = static_cast<int>(lines - 1);
-    if (touched_.All() || SendScintillaPtrResult(SCI_GETDOCPOINTER) != touchedDocument_)
+    // Changes are seen only while the editor reports them (someone may have set the mask).
+    const bool reported = (SendScintilla(SCI_GETMODEVENTMASK) & kBeforeText) == kBeforeText;
+    if (touched_.All() || !reported ||
+        SendScintillaPtrResult(SCI_GETDOCPOINTER) != touchedDocument_)
         return {{0, lastLine}};
     std::vector<LineRun> touched;
     for (const TouchedRanges::Range& r : touched_.Ranges()) {
