@@ -30,6 +30,8 @@ constexpr int kAllButText = Sci::SC_MOD_CHANGESTYLE | Sci::SC_MOD_CHANGEFOLD |
 // what Changed() is raised from. These carry no counting of characters in QScintilla.
 constexpr int kBeforeText = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE;
 constexpr int kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+// From this size on, SetSelText inserts with word wrap off (see there).
+constexpr qsizetype kUnwrappedInsertBytes = 1 << 20;
 
 // The editor takes the UTF-8 of a noncharacter (U+FDD0 to U+FDEF, and the last two code points
 // of every plane, U+FFFE and U+FFFF among them) for invalid bytes, each counting as a UTF-16 unit
@@ -244,6 +246,13 @@ int CodeEditor::TextLength() const {
 
 void CodeEditor::SetSelText(const QString& text) {
     const QByteArray bytes = WithoutNoncharacters(WithCrLf(text)).toUtf8();
+    // A large text (a reopened page, a restored session) goes in with word wrap off: inserted
+    // with it on, the editor wraps every new line before it returns, about a minute for a
+    // million lines. Turned on again afterwards, wrapping is done in the editor's idle time, the
+    // lines in view first.
+    const long wrap = SendScintilla(SCI_GETWRAPMODE);
+    const bool unwrapped = bytes.size() >= kUnwrappedInsertBytes && wrap != SC_WRAP_NONE;
+    if (unwrapped) SendScintilla(SCI_SETWRAPMODE, static_cast<unsigned long>(SC_WRAP_NONE));
     if (!bytes.contains('\0')) {
         SendScintilla(SCI_REPLACESEL, 0UL, bytes.constData());
     } else {
@@ -254,6 +263,7 @@ void CodeEditor::SetSelText(const QString& text) {
         SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
         SendScintilla(SCI_SCROLLCARET);
     }
+    if (unwrapped) SendScintilla(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
     UpdateGutterWidth();
 }
 
@@ -398,7 +408,10 @@ void CodeEditor::ScanLines(long first, long last, bool (*test)(std::string_view)
 std::vector<CodeEditor::LineRun> CodeEditor::TouchedLines() const {
     const long lines = SendScintilla(SCI_GETLINECOUNT);
     const int lastLine = static_cast<int>(lines - 1);
-    if (touched_.All() || SendScintillaPtrResult(SCI_GETDOCPOINTER) != touchedDocument_)
+    // Changes are seen only while the editor reports them (someone may have set the mask).
+    const bool reported = (SendScintilla(SCI_GETMODEVENTMASK) & kBeforeText) == kBeforeText;
+    if (touched_.All() || !reported ||
+        SendScintillaPtrResult(SCI_GETDOCPOINTER) != touchedDocument_)
         return {{0, lastLine}};
     std::vector<LineRun> touched;
     for (const TouchedRanges::Range& r : touched_.Ranges()) {

@@ -93,7 +93,10 @@ bool MultiSchemeLexer::EditedLines(long start, std::vector<std::pair<long, long>
     const auto& ranges = edited_.Ranges();
     // The editor asks from the first edit's line after edits; from further back only when told
     // to style again from scratch (or when it had not got as far as the edit yet).
-    const bool trusted = document == document_ && !edited_.All() && !ranges.empty() &&
+    // Edits are seen only while the editor reports them.
+    constexpr long kReported = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE;
+    const bool reported = (sci->SendScintilla(Sci::SCI_GETMODEVENTMASK) & kReported) == kReported;
+    const bool trusted = reported && document == document_ && !edited_.All() && !ranges.empty() &&
                          lineOf(start) >= lineOf(ranges.front().from);
     if (!trusted) {
         document_ = document;

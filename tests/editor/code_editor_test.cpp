@@ -63,6 +63,21 @@ TEST_F(CodeEditorTest, TextAndLinesFollowTheLineModel) {
     }
 }
 
+// A large text goes in with word wrap off for speed; the editor wraps again afterwards, and the
+// text, the caret and the undo step are those of any other SetSelText.
+TEST_F(CodeEditorTest, ALargeTextKeepsWordWrapAndIsOneUndoStep) {
+    Load(u"<p>\r\n"_qs);
+    editor.SetSelStart(3);
+    QString big;
+    while (big.size() < (3 << 19)) big += u"\r\n<a href=\"#\">按钮</a>"_qs;
+    editor.SetSelText(big);
+    EXPECT_EQ(editor.wrapMode(), QsciScintilla::WrapWord);
+    EXPECT_EQ(editor.TextLength(), 5 + big.size());
+    EXPECT_EQ(editor.SelStart(), 3 + big.size());
+    editor.undo();
+    EXPECT_EQ(U8(editor.Text()), "<p>\r\n");
+}
+
 TEST_F(CodeEditorTest, IndexesCountUtf16UnitsAcrossLinesAndSurrogatePairs) {
     // a 😀 b CR LF 中 😀 c: the emoji are two UTF-16 units and four UTF-8 bytes each.
     Load(u"a😀b\r\n中😀c"_qs);
