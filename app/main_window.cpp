@@ -22,6 +22,7 @@
 #include "app/hidden_save_fields.h"
 #include "app/palette.h"
 #include "app/property_page.h"
+#include "app/starter_chooser.h"
 #include "app/translations.h"
 #include "editor/code_editor.h"
 #include "editor/insert_snippet.h"
@@ -29,6 +30,7 @@
 #include "platform/program_files.h"
 #include "project/document_output.h"
 #include "project/recent_projects.h"
+#include "snippets/errors.h"
 #include "snippets/registry.h"
 
 namespace tarnwick {
@@ -51,6 +53,7 @@ constexpr ToolsMenuRow kToolsMenu[] = {
     {"N6", TARNWICK_TRANSLATE_NOOP("TForm1", "实时预览"), &TForm1::N6Click},
     {"N2", TARNWICK_TRANSLATE_NOOP("TForm1", "保存文件"), &TForm1::N2Click},
     {"N7", TARNWICK_TRANSLATE_NOOP("TForm1", "打开项目…"), &TForm1::N7Click},
+    {"N9", TARNWICK_TRANSLATE_NOOP("TForm1", "新建项目…"), &TForm1::N9Click},
     {"N3", TARNWICK_TRANSLATE_NOOP("TForm1", "复制代码"), &TForm1::N3Click},
     {"N4", TARNWICK_TRANSLATE_NOOP("TForm1", "清空内容"), &TForm1::N4Click},
     {"N5", TARNWICK_TRANSLATE_NOOP("TForm1", "关于软件"), &TForm1::N5Click},
@@ -340,6 +343,38 @@ void TForm1::N6Click() {
 }
 void TForm1::N7Click() {
     Output().OpenProject();
+}
+
+void TForm1::N9Click() {
+    const QString dir = startersDir_.isEmpty() ? ProgramFiles().StartersDir() : startersDir_;
+    const QList<Starter> starters = LoadStarters(dir, StarterLanguage());
+    if (starters.isEmpty())
+        throw UserError(QCoreApplication::translate("TForm1", "找不到模板 (starters)：%1")
+                            .arg(QDir::toNativeSeparators(dir))
+                            .toStdU16String());
+    StarterChooser chooser(starters, this);
+    if (chooser.exec() != QDialog::Accepted || chooser.Chosen() < 0) return;
+    OpenStarter(starters[chooser.Chosen()]);
+}
+
+void TForm1::OpenStarter(const Starter& starter) {
+    const QString text = starter.Text();
+    if (editor_->TextLength() > 0 && !platform_.questionBox->AskYesNo(QCoreApplication::translate(
+                                         "TForm1", "编辑器中的代码将被模板替换。是否继续?")))
+        return;
+    editor_->Clear();
+    editor_->SetSelText(text);
+    editor_->SetSelStart(0);
+    editor_->SetSelLength(0);
+    // A new project: nothing saved yet, so the first save asks for a folder.
+    saveFields_->SetPagePath(QString());
+    saveFields_->SetFolder(QString());
+    session_.nextSaveWithoutBreak = false;
+    live_->Changed();
+}
+
+void TForm1::SetStartersDir(const QString& dir) {
+    startersDir_ = dir;
 }
 
 void TForm1::OpenProject(const QString& path) {

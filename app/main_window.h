@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/starters.h"
 #include "project/document_output.h"
 
 class QAbstractButton;
@@ -69,6 +70,13 @@ class TForm1 : public QMainWindow {
     void N5Click();  // about
     void N6Click();  // live preview
     void N7Click();  // open a project
+    void N9Click();  // a new project from a starter
+
+    // Puts a starter's text into the editor (asking first over a non-empty editor) as a new
+    // project: nothing saved, so the first save asks for a folder.
+    void OpenStarter(const Starter& starter);
+    // Where N9Click looks for the starters; by default beside the program or where installed.
+    void SetStartersDir(const QString& dir);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,6 +123,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<LivePreview> live_;
     std::unique_ptr<RecentProjects> recent_;  // once the platform has a store
     OutputSession session_;
+    QString startersDir_;
 };
 
 }  // namespace tarnwick

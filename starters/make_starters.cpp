@@ -44,8 +44,10 @@ int main(int argc, char** argv) {
             {tarnwick::RecipeLanguage::Chinese, "zh"}, {tarnwick::RecipeLanguage::English, "en"}};
         for (const auto& [language, code] : languages) {
             try {
-                const tarnwick::StarterText starter = tarnwick::BuildStarter(recipe.str(), language);
-                if (!WriteFile(outDir / (id + "." + code + ".txt"), tarnwick::ToUtf8(starter.text))) {
+                const tarnwick::StarterText starter =
+                    tarnwick::BuildStarter(recipe.str(), language);
+                if (!WriteFile(outDir / (id + "." + code + ".txt"),
+                               tarnwick::ToUtf8(starter.text))) {
                     std::cerr << (outDir / id).string() << ": cannot write\n";
                     return 1;
                 }

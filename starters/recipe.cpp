@@ -22,7 +22,7 @@ struct Slot {
 
 struct Node {
     int line = 0;
-    std::u16string literal;             // a literal line, when `builder` is null
+    std::u16string literal;  // a literal line, when `builder` is null
     const BuilderEntry* builder = nullptr;
     FieldValues values;
     std::vector<std::pair<std::u16string, std::u16string>> edits;
@@ -128,7 +128,8 @@ void Render(const Node& node, std::vector<std::u16string>& out) {
     }
     for (const auto& [from, to] : node.edits) {
         const std::size_t at = snippet.find(from);
-        if (at == std::u16string::npos) Fail(node.line, "edit text not in snippet: " + ToUtf8(from));
+        if (at == std::u16string::npos)
+            Fail(node.line, "edit text not in snippet: " + ToUtf8(from));
         snippet.replace(at, from.size(), to);
     }
     std::vector<std::u16string> lines;
@@ -138,7 +139,8 @@ void Render(const Node& node, std::vector<std::u16string>& out) {
     for (const Slot& slot : node.slots) {
         std::size_t i = 0;
         while (i < lines.size() && lines[i] != slot.anchor) ++i;
-        if (i == lines.size()) Fail(slot.line, "no line \"" + ToUtf8(slot.anchor) + "\" in snippet");
+        if (i == lines.size())
+            Fail(slot.line, "no line \"" + ToUtf8(slot.anchor) + "\" in snippet");
         slotLine.push_back(i);
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {

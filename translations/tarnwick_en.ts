@@ -567,6 +567,36 @@
     </message>
 </context>
 <context>
+    <name>StarterChooser</name>
+    <message>
+        <source>新建项目 (New project)</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>选择一个模板 (starter)：</source>
+        <translation>Choose a starter:</translation>
+    </message>
+    <message>
+        <source>模板 (starters)</source>
+        <translation>Starters</translation>
+    </message>
+    <message>
+        <source>创建 (Create)</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>取消 (Cancel)</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Starters</name>
+    <message>
+        <source>无法读取模板 (starter) 文件：%1</source>
+        <translation>Cannot read the starter file: %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>预览效果</source>
@@ -627,6 +657,18 @@
     <message>
         <source>Form 表单</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>新建项目…</source>
+        <translation>New project…</translation>
+    </message>
+    <message>
+        <source>找不到模板 (starters)：%1</source>
+        <translation>No starters found in: %1</translation>
+    </message>
+    <message>
+        <source>编辑器中的代码将被模板替换。是否继续?</source>
+        <translation>The code in the editor will be replaced by the starter. Continue?</translation>
     </message>
 </context>
 </TS>
