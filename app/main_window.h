@@ -13,7 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/starters.h"
-#include "project/document_output.h"
+#include "project/save_state.h"
 
 class QAbstractButton;
 class QAction;
@@ -25,6 +25,7 @@ namespace tarnwick {
 
 class CodeEditor;
 class HiddenSaveFields;
+class Project;
 class LivePreview;
 class RecentProjects;
 class PropertyPage;
@@ -91,9 +92,9 @@ class TForm1 : public QMainWindow {
     void createLivePreview();
     void FillRecentMenu();
 
-    // The tools menu's commands over this window's editor, save fields and session.
-    DocumentOutput Output();
-    OutputSession& Session();
+    // The project of this window's editor and save state, made on first use (the platform's
+    // recent-projects store may come after the window).
+    Project& Proj();
 
     // The one way a control acts: `action` runs on each click (or menu choice), inside the guard.
     void OnClick(QAbstractButton* button, std::function<void()> action);
@@ -117,12 +118,13 @@ class TForm1 : public QMainWindow {
     std::vector<QWidget*> propertyScrollAreas_;  // the scroll area holding each built page
     QWidget* editorPanel_ = nullptr;
     CodeEditor* editor_ = nullptr;
-    // The save state of the tools menu's save and preview commands.
+    // The save state of the tools menu's save and preview commands, and its view.
+    SaveState saveState_;
     std::unique_ptr<HiddenSaveFields> saveFields_;
     QMenu* recentMenu_ = nullptr;
     std::unique_ptr<LivePreview> live_;
     std::unique_ptr<RecentProjects> recent_;  // once the platform has a store
-    OutputSession session_;
+    std::unique_ptr<Project> project_;
     QString startersDir_;
 };
 

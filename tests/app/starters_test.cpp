@@ -6,15 +6,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "app/main_window.h"
 #include "app/starter_chooser.h"
 #include "editor/code_editor.h"
+#include "platform/qt_projects.h"
 #include "platform/real_file_ops.h"
+#include "project/page_format.h"
 #include "tests/fakes/fake_platform.h"
 #include "tests/support/qt_test_app.h"
 
@@ -84,15 +88,24 @@ TEST_F(StartersTest, CancellingTheChooserChangesNothing) {
 }
 
 TEST_F(StartersTest, ANonEmptyEditorAsksFirstAndTheStarterIsANewProject) {
-    form_.Editor().SetSelText("<p>mine</p>");
-    form_.findChild<QLineEdit*>("sEdit3")->setText("/somewhere/index.html");
-    form_.findChild<QLineEdit*>("sEdit4")->setText("/somewhere/html");
+    // A project reopened: its page in the editor, its folder the save target.
+    RealProjectFiles reader;
+    platform_.projectFiles = &reader;
+    QTemporaryDir project;
+    {
+        QFile page(project.filePath("index.html"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write(PageFileBytes("<p>mine</p>", SaveKind::Later));
+    }
+    form_.OpenProject(project.path());
+    ASSERT_EQ(form_.Editor().Text(), "<p>mine</p>");
+    ASSERT_EQ(Field("sEdit3"), project.filePath("index.html"));
 
     fakes_.questionBox.answer = false;
     form_.OpenStarter(starters_[0]);
     EXPECT_EQ(fakes_.questionBox.asked, QStringList{kReplaceQuestion});
     EXPECT_EQ(form_.Editor().Text(), "<p>mine</p>");
-    EXPECT_EQ(Field("sEdit3"), "/somewhere/index.html") << "No must keep the project";
+    EXPECT_EQ(Field("sEdit3"), project.filePath("index.html")) << "No must keep the project";
 
     fakes_.questionBox.answer = true;
     form_.OpenStarter(starters_[0]);

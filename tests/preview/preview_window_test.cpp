@@ -17,7 +17,7 @@
 #include "editor/code_editor.h"
 #include "platform/qt_shell.h"
 #include "platform/real_file_ops.h"
-#include "project/document_output.h"
+#include "project/project.h"
 #include "tests/fakes/fake_platform.h"
 #include "tests/support/qt_test_app.h"
 
@@ -70,8 +70,8 @@ TEST(PreviewWindow, ShowsTheSavedPageAtItsPlaceAndFollowsLaterSaves) {
     Platform platform = fakes.Get(&files);
     platform.previewLauncher = &launcher;
     CodeEditor editor;
-    MemorySaveFields fields;
-    DocumentOutput output(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR);
+    SaveState fields;
+    Project output(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR);
 
     editor.SetSelText(kPage.arg(QString()));
     output.Preview();

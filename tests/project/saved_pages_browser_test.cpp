@@ -23,7 +23,7 @@
 #include "platform/real_file_ops.h"
 #include "platform/starters.h"
 #include "preview/webengine_env.h"
-#include "project/document_output.h"
+#include "project/project.h"
 #include "snippets/registry.h"
 #include "tests/fakes/fake_platform.h"
 #include "tests/support/qt_test_app.h"
@@ -198,8 +198,8 @@ TEST(SavedPagesInBrowser, EveryWidgetKindIsEnhanced) {
 
         ASSERT_TRUE(QDir().mkpath(folder));
         fakes.folderPicker.answer = folder;
-        MemorySaveFields fields;
-        DocumentOutput(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR).Save();
+        SaveState fields;
+        Project(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR).Save();
         ASSERT_EQ(fields.PagePath(), folder + "/index.html");
 
         page.errors.clear();
@@ -319,8 +319,8 @@ TEST(SavedPagesInBrowser, EveryStarterIsEnhancedAndItsLinksResolve) {
             const QString folder = dir.filePath(starter.id + "." + language);
             ASSERT_TRUE(QDir().mkpath(folder));
             fakes.folderPicker.answer = folder;
-            MemorySaveFields fields;
-            DocumentOutput(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR).Save();
+            SaveState fields;
+            Project(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR).Save();
 
             page.errors.clear();
             ASSERT_TRUE(Load(page, QUrl::fromLocalFile(fields.PagePath())));

@@ -1,4 +1,4 @@
-#include "project/document_output.h"
+#include "project/project.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -89,8 +89,8 @@ class SaveTest : public ::testing::Test {
     RealFileOps files_;
     Platform platform_ = fakes_.Get(&files_);
     CodeEditor editor_;
-    MemorySaveFields fields_;
-    DocumentOutput output_{editor_, fields_, platform_, tools_};
+    SaveState fields_;
+    Project output_{editor_, fields_, platform_, tools_};
 };
 
 TEST_F(SaveTest, FirstAndLaterSaveWriteTheExactBytes) {
@@ -120,10 +120,15 @@ TEST_F(SaveTest, FirstSaveBuildsTheProjectFolder) {
                              "/js/jquery.js", "/js/mobile.js"})
         EXPECT_EQ(ReadFile(project_ + "/html" + file), ReadFile(tools_ + file)) << file;
 
-    // A later save copies nothing and makes no folder.
+    // A later save of a complete project copies nothing: a file the user changed stays his.
+    PutFile(project_ + "/html/js/mobile.js", "/* the user's own */");
+    output_.Save();
+    EXPECT_EQ(ReadFile(project_ + "/html/js/mobile.js"), "/* the user's own */");
+    // One that lost a framework file gets the framework again, the page being of no use without.
     QFile::remove(project_ + "/html/js/jquery.js");
     output_.Save();
-    EXPECT_FALSE(QFile::exists(project_ + "/html/js/jquery.js"));
+    EXPECT_EQ(ReadFile(project_ + "/html/js/jquery.js"), ReadFile(tools_ + "/js/jquery.js"));
+    EXPECT_TRUE(fakes_.errorBox.shown.isEmpty());
 }
 
 TEST_F(SaveTest, FirstSaveIntoAnExistingProjectKeepsTheOldPage) {
@@ -167,16 +172,22 @@ TEST_F(SaveTest, MissingToolsFolderStopsTheFirstSave) {
     ASSERT_TRUE(QDir(tools_).removeRecursively());
     Type(kText);
     EXPECT_EQ(UserErrorOf([&] { output_.Save(); }), "The specified path was not found");
-    // The state is set and the folders are made; no script is copied and no page written.
-    EXPECT_EQ(fields_.PagePath(), page_);
-    EXPECT_EQ(fields_.Folder(), project_ + "/html");
+    // The folders are made; no script is copied, no page written, and no target recorded.
+    EXPECT_EQ(fields_.PagePath(), "");
+    EXPECT_EQ(fields_.Folder(), "");
     EXPECT_EQ(Tree(project_), QStringList({"html/", "html/css/", "html/js/"}));
 
-    // The next save is a later one: the page only.
+    // Once the framework files are back, the retry is a first save with all of them.
+    PutFile(tools_ + "/css/mobile.css", "/* mobile css */");
     PutFile(tools_ + "/js/jquery.js", "/* jquery */");
+    PutFile(tools_ + "/js/mobile.js", "/* mobile js */");
     output_.Save();
-    EXPECT_EQ(Tree(project_), QStringList({"html/", "html/css/", "html/js/", "index.html"}));
-    EXPECT_EQ(ReadFile(page_), kLaterPage);
+    EXPECT_EQ(fakes_.folderPicker.captions.size(), 2);
+    EXPECT_EQ(Tree(project_),
+              QStringList({"html/", "html/css/", "html/css/mobile.css", "html/js/",
+                           "html/js/jquery.js", "html/js/mobile.js", "index.html"}));
+    EXPECT_EQ(ReadFile(page_), kFirstPage);
+    EXPECT_EQ(fields_.PagePath(), page_);
 }
 
 // Runs `call` with the project folder read-only to this thread.
@@ -197,6 +208,19 @@ void WithSmallFileSizeLimit(const QString&, const QString&, const std::function<
     call();
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, oldHandler);
+}
+
+TEST_F(SaveTest, AFailedFirstSaveListsTheFrameworkFilesItCouldNotCopy) {
+    // The scripts cannot be copied (their sources are gone) and the page cannot be written.
+    QFile::remove(tools_ + "/js/jquery.js");
+    QFile::remove(tools_ + "/js/mobile.js");
+    Type(kText);
+    QString error;
+    AsReadOnlyFolder(root_.path(), project_, [&] { error = UserErrorOf([&] { output_.Save(); }); });
+    EXPECT_TRUE(error.startsWith("Cannot create file")) << error.toStdString();
+    ASSERT_EQ(fakes_.errorBox.shown.size(), 1) << "the files not copied were never listed";
+    EXPECT_TRUE(fakes_.errorBox.shown.front().contains("jquery.js"));
+    EXPECT_EQ(fields_.PagePath(), "");
 }
 
 TEST_F(SaveTest, FailedWriteKeepsTheOldPageAndTheText) {
@@ -333,8 +357,8 @@ TEST_F(SaveTest, FrameworkFilesThatCouldNotBeCopiedAreListed) {
     EXPECT_FALSE(box.contains("jquery.js")) << "listed a file that was copied";
 }
 
-// Preview, copy, clear and about, on the in-memory file system.
-class CommandsTest : public ::testing::Test {
+// Preview, on the in-memory file system.
+class PreviewTest : public ::testing::Test {
   protected:
     void SetUp() override {
         fakes_.files.folders = {"/tools/html", "/tools/html/css", "/tools/html/js", "/p"};
@@ -348,11 +372,11 @@ class CommandsTest : public ::testing::Test {
     FakePlatform fakes_;
     Platform platform_ = fakes_.Get();
     CodeEditor editor_;
-    MemorySaveFields fields_;
-    DocumentOutput output_{editor_, fields_, platform_, "/tools/html"};
+    SaveState fields_;
+    Project output_{editor_, fields_, platform_, "/tools/html"};
 };
 
-TEST_F(CommandsTest, PreviewAsksOnlyBeforeTheFirstSave) {
+TEST_F(PreviewTest, PreviewAsksOnlyBeforeTheFirstSave) {
     output_.Preview();
     EXPECT_TRUE(fakes_.questionBox.asked.isEmpty()) << "an empty editor asks nothing";
 
@@ -379,7 +403,7 @@ TEST_F(CommandsTest, PreviewAsksOnlyBeforeTheFirstSave) {
     EXPECT_EQ(fakes_.previewLauncher.launched, QStringList({"/p/index.html", "/p/index.html"}));
 }
 
-TEST_F(CommandsTest, PreviewOpensNothingWithoutASavedPage) {
+TEST_F(PreviewTest, PreviewOpensNothingWithoutASavedPage) {
     editor_.SetSelText(kText);
     fakes_.folderPicker.answer.clear();
     output_.Preview();
@@ -391,43 +415,6 @@ TEST_F(CommandsTest, PreviewOpensNothingWithoutASavedPage) {
     EXPECT_EQ(UserErrorOf([&] { output_.Preview(); }),
               "Cannot create file \"/p/index.html\". Permission denied");
     EXPECT_TRUE(fakes_.previewLauncher.launched.isEmpty());
-}
-
-TEST_F(CommandsTest, CopyPutsTheWholeTextOnTheClipboardAndKeepsItSelected) {
-    fakes_.clipboard.text = "former";
-    output_.Copy();
-    EXPECT_EQ(fakes_.clipboard.text, "former") << "an empty editor copies nothing";
-
-    editor_.SetSelText(kText);
-    editor_.SetSelStart(3);
-    output_.Copy();
-    EXPECT_EQ(fakes_.clipboard.text, kText);
-    EXPECT_EQ(editor_.SelStart(), 0);
-    EXPECT_EQ(editor_.SelLength(), kText.size());
-}
-
-TEST_F(CommandsTest, ClearEmptiesTheEditorForGoodButKeepsTheProject) {
-    editor_.SetSelText(kText);
-    output_.Save();
-    output_.Clear();
-    EXPECT_EQ(editor_.Text(), "");
-    editor_.undo();
-    EXPECT_EQ(editor_.Text(), "") << "undo brought the text back";
-
-    output_.Save();
-    EXPECT_EQ(fakes_.files.writes, 1) << "an empty editor is not saved";
-    editor_.SetSelText("<p>new</p>");
-    output_.Save();
-    EXPECT_EQ(fakes_.folderPicker.captions.size(), 1) << "the same project, no new question";
-    EXPECT_EQ(fakes_.files.files["/p/index.html.bak"], kFirstPage);
-}
-
-TEST_F(CommandsTest, AboutOpensTheShippedInformationPage) {
-    output_.About();
-    ASSERT_EQ(fakes_.urlOpener.opened.size(), 1);
-    const QUrl url = fakes_.urlOpener.opened.front();
-    EXPECT_TRUE(url.isLocalFile()) << url.toString().toStdString();
-    EXPECT_EQ(QFileInfo(url.toLocalFile()).fileName(), "about.html");
 }
 
 }  // namespace
