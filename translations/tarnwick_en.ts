@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>DeviceFrame</name>
+    <message>
+        <source>小屏手机 (small phone)</source>
+        <translation>small phone</translation>
+    </message>
+    <message>
+        <source>手机 (phone)</source>
+        <translation>phone</translation>
+    </message>
+    <message>
+        <source>大屏手机 (large phone)</source>
+        <translation>large phone</translation>
+    </message>
+    <message>
+        <source>平板 (tablet)</source>
+        <translation>tablet</translation>
+    </message>
+    <message>
+        <source>设备尺寸 (device size)</source>
+        <translation>Device size</translation>
+    </message>
+    <message>
+        <source>窗口 (window)</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>横向 (sideways)</source>
+        <translation>Sideways</translation>
+    </message>
+    <message>
+        <source>竖向/横向切换 (turn upright or sideways)</source>
+        <translation>Turn upright or sideways</translation>
+    </message>
+    <message>
+        <source>适应 (fit)</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>缩放以适应窗口 (zoom to fit the window)</source>
+        <translation>Zoom to fit the window</translation>
+    </message>
+</context>
+<context>
     <name>DocumentOutput</name>
     <message>
         <source>请选择文件保存路径</source>
