@@ -28,6 +28,8 @@ StarterChooser::StarterChooser(QList<Starter> starters, QWidget* parent)
     caption->setBuddy(list_);
     list_->setIconSize(QSize(kIconHeight * 9 / 16, kIconHeight));
     list_->setSpacing(2);
+    list_->setWordWrap(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setMinimumWidth(320);
     for (const Starter& s : starters_) {
         auto* item = new QListWidgetItem(s.name + QLatin1Char('\n') + s.summary, list_);
@@ -66,7 +68,7 @@ StarterChooser::StarterChooser(QList<Starter> starters, QWidget* parent)
 
     list_->setCurrentRow(0);
     list_->setFocus();
-    resize(640, 520);
+    resize(720, 540);
 }
 
 int StarterChooser::Chosen() const {

@@ -201,10 +201,13 @@ StarterText BuildStarter(std::string_view recipe, RecipeLanguage language) {
             parent->slots.push_back(std::move(slot));
         } else if (text.starts_with("~ ")) {
             if (!parent) Fail(lineNo, "an edit belongs inside a step");
-            const std::size_t arrow = text.find(" => ");
+            // "~ OLD =>" at the end of a line removes OLD.
+            std::size_t arrow = text.find(" => ");
+            if (arrow == std::string_view::npos && text.ends_with(" =>")) arrow = text.size() - 3;
             if (arrow == std::string_view::npos) Fail(lineNo, "an edit is ~ OLD => NEW");
-            parent->edits.emplace_back(FromUtf8(text.substr(2, arrow - 2)),
-                                       FromUtf8(text.substr(arrow + 4)));
+            parent->edits.emplace_back(
+                FromUtf8(text.substr(2, arrow - 2)),
+                FromUtf8(arrow + 4 <= text.size() ? text.substr(arrow + 4) : std::string_view()));
         } else if (text.starts_with("| ") || text == "|") {
             auto node = std::make_unique<Node>();
             node->line = lineNo;

@@ -11,7 +11,8 @@
 //   @before "    </div>"                 the following inner steps go before the first line of
 //                                        the enclosing step's snippet that is exactly this text
 //   ~ old text => new text               edits the step above: the first "old text" becomes
-//                                        "new text" (a title the builder does not ask for)
+//                                        "new text" (a title the builder does not ask for);
+//                                        "~ old text =>" removes it
 //   | <p>literal</p>                     a line of its own, for what no builder makes
 // Anywhere in a line, {{中文|English}} picks the text of the language being generated.
 #pragma once

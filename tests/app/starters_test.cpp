@@ -72,6 +72,8 @@ TEST_F(StartersTest, ChooserListsEveryStarterAndTheKeysChooseOne) {
         }
         EXPECT_FALSE(list->accessibleName().isEmpty());
         EXPECT_TRUE(list->hasFocus() || chooser.focusWidget() == list);
+        if (qEnvironmentVariableIsSet("TARNWICK_CHOOSER_SHOT"))
+            chooser.grab().save(qEnvironmentVariable("TARNWICK_CHOOSER_SHOT"));
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
     });

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "editor/code_editor.h"
@@ -55,6 +56,7 @@ TEST(InstalledTree, StartersAreShippedInBothLanguages) {
         EXPECT_GE(starters.size(), 6);
         for (const Starter& s : starters) {
             EXPECT_FALSE(s.Text().isEmpty()) << s.id.toStdString();
+            EXPECT_FALSE(QImage(s.picturePath).isNull()) << s.id.toStdString() << ": no picture";
         }
     }
 }
