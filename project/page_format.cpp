@@ -58,11 +58,16 @@ BodySpan FindBody(QByteArrayView text) {
     BodySpan span;
     bool open = false;
     qsizetype nextGt = -1;  // the first ">" at or after the last place looked from
+    bool noMoreGt = false;  // no ">" after the last place looked from: no start tag can end
     for (qsizetype i = text.indexOf('<'); i >= 0; i = text.indexOf('<', i + 1)) {
         if (!open && StartsWithNoCase(text, i + 1, "body") &&
             (i + 5 == text.size() || text[i + 5] == '>' || IsAsciiSpace(text[i + 5]))) {
+            if (noMoreGt) continue;
             if (nextGt < i + 5) nextGt = text.indexOf('>', i + 5);
-            if (nextGt < 0) continue;  // no ">" anywhere after: no tag here or later
+            if (nextGt < 0) {
+                noMoreGt = true;  // and none after any later place either
+                continue;
+            }
             open = true;
             span.from = nextGt + 1;
             i = nextGt;

@@ -16,7 +16,6 @@
 #include "app/main_window.h"
 #include "app/starter_chooser.h"
 #include "editor/code_editor.h"
-#include "platform/qt_projects.h"
 #include "platform/real_file_ops.h"
 #include "project/page_format.h"
 #include "tests/fakes/fake_platform.h"
@@ -91,8 +90,6 @@ TEST_F(StartersTest, CancellingTheChooserChangesNothing) {
 
 TEST_F(StartersTest, ANonEmptyEditorAsksFirstAndTheStarterIsANewProject) {
     // A project reopened: its page in the editor, its folder the save target.
-    RealProjectFiles reader;
-    platform_.projectFiles = &reader;
     QTemporaryDir project;
     {
         QFile page(project.filePath("index.html"));

@@ -18,7 +18,6 @@
 #include <memory>
 
 #include "preview/preview_window.h"
-#include "preview/webengine_env.h"
 
 namespace tarnwick {
 namespace {
@@ -186,11 +185,3 @@ TEST_F(DeviceFrameTest, TheBarIsReachableByKeysAndNamed) {
 
 }  // namespace
 }  // namespace tarnwick
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    tarnwick::PrepareWebEngineEnvironment();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

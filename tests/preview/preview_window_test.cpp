@@ -61,14 +61,13 @@ const QString kPage = QStringLiteral(
 
 TEST(PreviewWindow, ShowsTheSavedPageAtItsPlaceAndFollowsLaterSaves) {
     TestApp();
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run";
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under tests/support/run_on_xvfb.sh";
     QTemporaryDir dir;
     RealFileOps files;
     FakePlatform fakes;
     fakes.folderPicker.answer = dir.path();
     QtPreviewLauncher launcher(TARNWICK_PREVIEW_PROGRAM);
-    Platform platform = fakes.Get(&files);
-    platform.previewLauncher = &launcher;
+    const Platform platform = fakes.Get({.files = &files, .previewLauncher = &launcher});
     CodeEditor editor;
     SaveState fields;
     Project output(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR);
