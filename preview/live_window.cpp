@@ -116,9 +116,10 @@ void LivePreviewWindow::ReadMessages() {
     reader_.Append(socket_.readAll());
     while (std::optional<live::Message> m = reader_.Next()) {
         if (m->kind == live::Kind::Raise) {
-            show();
-            raise();
-            activateWindow();
+            // The window around the view (the device frame), or the view when it stands alone.
+            window()->show();
+            window()->raise();
+            window()->activateWindow();
         } else if (m->kind == live::Kind::Page) {
             if (loading_)
                 waiting_ = std::move(*m);  // only the latest waits: one refresh at most
