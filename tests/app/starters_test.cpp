@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -79,6 +80,27 @@ TEST_F(StartersTest, ChooserListsEveryStarterAndTheKeysChooseOne) {
     EXPECT_EQ(form_.Editor().Text(), starters_[1].Text());
     EXPECT_TRUE(fakes_.questionBox.asked.isEmpty()) << "an empty editor needs no question";
     EXPECT_TRUE(fakes_.errorBox.shown.isEmpty());
+}
+
+TEST_F(StartersTest, TheEnglishInterfaceListsTheEnglishStarters) {
+    struct EnglishForNow {
+        QLocale before;
+        EnglishForNow() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+        ~EnglishForNow() { QLocale::setDefault(before); }
+    } english_interface;
+    const QList<Starter> english = LoadStarters(TARNWICK_STARTERS_DIR, "en");
+    ASSERT_EQ(english.size(), starters_.size());
+    ChooseNewProject([&](StarterChooser& chooser) {
+        auto* list = chooser.findChild<QListWidget*>("StarterList");
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), english.size());
+        for (int i = 0; i < list->count(); ++i) {
+            EXPECT_EQ(list->item(i)->data(Qt::AccessibleTextRole).toString(), english[i].name);
+            EXPECT_NE(english[i].name, starters_[i].name);
+        }
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    EXPECT_EQ(form_.Editor().Text(), english[0].Text());
 }
 
 TEST_F(StartersTest, CancellingTheChooserChangesNothing) {
