@@ -30,7 +30,7 @@ run: $(BUILD)/CMakeCache.txt
 # build-asan/. Any report fails the run. The Qt WebEngine tests are left out (Chromium brings its
 # own allocator and sandbox, which the sanitizers do not get along with).
 ASAN_BUILD ?= build-asan
-ASAN_EXCLUDE ?= SavedPagesInBrowser|PreviewWindow|ProjectScheme|LiveWindow|installed_tree
+ASAN_EXCLUDE ?= SavedPagesInBrowser|PreviewWindow|ProjectScheme|LiveWindow|PreviewDeviceSizes|installed_tree
 CCACHE := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 SANITIZER_ENV := \
   ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_odr_violation=0 \

@@ -23,6 +23,7 @@
 #include "app/hidden_save_fields.h"
 #include "app/palette.h"
 #include "app/property_page.h"
+#include "app/starter_chooser.h"
 #include "app/table_text.h"
 #include "app/translations.h"
 #include "editor/code_editor.h"
@@ -36,6 +37,7 @@
 #include "project/project_open.h"
 #include "project/recent_projects.h"
 #include "project/save_state.h"
+#include "snippets/errors.h"
 #include "snippets/registry.h"
 
 namespace tarnwick {
@@ -54,6 +56,7 @@ constexpr ToolsMenuRow kToolsMenu[] = {
     {"N6", TARNWICK_TRANSLATE_NOOP("TForm1", "实时预览"), &TForm1::N6Click},
     {"N2", TARNWICK_TRANSLATE_NOOP("TForm1", "保存文件"), &TForm1::N2Click},
     {"N7", TARNWICK_TRANSLATE_NOOP("TForm1", "打开项目…"), &TForm1::N7Click},
+    {"N9", TARNWICK_TRANSLATE_NOOP("TForm1", "新建项目…"), &TForm1::N9Click},
     {"N3", TARNWICK_TRANSLATE_NOOP("TForm1", "复制代码"), &TForm1::N3Click},
     {"N4", TARNWICK_TRANSLATE_NOOP("TForm1", "清空内容"), &TForm1::N4Click},
     {"N5", TARNWICK_TRANSLATE_NOOP("TForm1", "关于软件"), &TForm1::N5Click},
@@ -357,6 +360,37 @@ void TForm1::N6Click() {
 }
 void TForm1::N7Click() {
     Proj().OpenProject();
+}
+
+void TForm1::N9Click() {
+    const QString dir = startersDir_.isEmpty() ? ProgramFiles().StartersDir() : startersDir_;
+    const QList<Starter> starters = LoadStarters(dir, StarterLanguage());
+    if (starters.isEmpty())
+        throw UserError(QCoreApplication::translate("TForm1", "找不到模板 (starters)：%1")
+                            .arg(QDir::toNativeSeparators(dir))
+                            .toStdU16String());
+    StarterChooser chooser(starters, this);
+    if (chooser.exec() != QDialog::Accepted || chooser.Chosen() < 0) return;
+    OpenStarter(starters[chooser.Chosen()]);
+}
+
+void TForm1::OpenStarter(const Starter& starter) {
+    const QString text = starter.Text();
+    if (editor_->TextLength() > 0 && !platform_.questionBox.AskYesNo(QCoreApplication::translate(
+                                         "TForm1", "编辑器中的代码将被模板替换。是否继续?")))
+        return;
+    editor_->Clear();
+    editor_->SetSelText(text);
+    editor_->SetSelStart(0);
+    editor_->SetSelLength(0);
+    // A new project: nothing saved yet, so the first save asks for a folder.
+    saveState_.SetPagePath(QString());
+    saveState_.SetFolder(QString());
+    saveState_.SetNextSaveWithoutBreak(false);
+}
+
+void TForm1::SetStartersDir(const QString& dir) {
+    startersDir_ = dir;
 }
 
 void TForm1::OpenProject(const QString& path) {

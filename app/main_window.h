@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/starters.h"
 #include "project/save_state.h"
 
 class QAbstractButton;
@@ -71,6 +72,13 @@ class TForm1 : public QMainWindow {
     void N5Click();  // about
     void N6Click();  // live preview
     void N7Click();  // open a project
+    void N9Click();  // a new project from a starter
+
+    // Puts a starter's text into the editor (asking first over a non-empty editor) as a new
+    // project: nothing saved, so the first save asks for a folder.
+    void OpenStarter(const Starter& starter);
+    // Where N9Click looks for the starters; by default beside the program or where installed.
+    void SetStartersDir(const QString& dir);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,6 +126,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<LivePreview> live_;
     std::unique_ptr<RecentProjects> recent_;
     std::unique_ptr<Project> project_;
+    QString startersDir_;
 };
 
 }  // namespace tarnwick

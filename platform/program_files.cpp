@@ -38,6 +38,9 @@ bool IsProgram(const QString& path) {
 bool IsFile(const QString& path) {
     return QFileInfo(path).isFile();
 }
+bool HoldsStarters(const QString& dir) {
+    return QFileInfo(dir + QStringLiteral("/index.txt")).isFile();
+}
 
 }  // namespace
 
@@ -58,6 +61,13 @@ QStringList ProgramFiles::AboutPagePlaces() const {
             Join(dir_, QStringLiteral(TARNWICK_REL_DATA_DIR "/about.html"))};
 }
 
+// In the build tree beside tools/html, which the save copies from: tools/ holds what the program
+// reads, not only what it copies.
+QStringList ProgramFiles::StartersPlaces() const {
+    return {Join(dir_, QStringLiteral("tools/starters")),
+            Join(dir_, QStringLiteral(TARNWICK_REL_DATA_DIR "/starters"))};
+}
+
 QString ProgramFiles::ToolsHtmlDir() const {
     return FirstExisting(ToolsHtmlPlaces(), HoldsToolsHtml);
 }
@@ -66,6 +76,10 @@ QString ProgramFiles::PreviewProgram() const {
 }
 QString ProgramFiles::AboutPage() const {
     return FirstExisting(AboutPagePlaces(), IsFile);
+}
+
+QString ProgramFiles::StartersDir() const {
+    return FirstExisting(StartersPlaces(), HoldsStarters);
 }
 
 QString ProgramFiles::MissingReport() const {

@@ -21,11 +21,13 @@ class ProgramFiles {
     QString ToolsHtmlDir() const;  // holds css/ and js/
     QString PreviewProgram() const;
     QString AboutPage() const;
+    QString StartersDir() const;  // holds index.txt and the starter pages (platform/starters.h)
 
     // The places looked at for each, in order.
     QStringList ToolsHtmlPlaces() const;
     QStringList PreviewProgramPlaces() const;
     QStringList AboutPagePlaces() const;
+    QStringList StartersPlaces() const;
 
     // Empty when everything was found; otherwise one paragraph per missing item naming the
     // places looked at, for the error box.

@@ -115,9 +115,10 @@ void LivePreviewWindow::ReadMessages() {
     reader_.Append(socket_.readAll());
     while (std::optional<live::Message> m = reader_.Next()) {
         if (std::holds_alternative<live::Raise>(*m)) {
-            show();
-            raise();
-            activateWindow();
+            // The window around the view (the device frame), or the view when it stands alone.
+            window()->show();
+            window()->raise();
+            window()->activateWindow();
         } else if (auto* page = std::get_if<live::Page>(&*m)) {
             if (loading_)
                 waiting_ = std::move(*page);  // only the latest waits: one refresh at most

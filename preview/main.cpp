@@ -4,10 +4,12 @@
 // sends; it introduces itself with the token the editor left in descriptor N, a pipe inherited
 // from the editor that only this program holds. It ends when the editor goes away.
 #include <QApplication>
+#include <QSettings>
 #include <csignal>
 #include <cstdio>
 
 #include "live/live_protocol.h"
+#include "preview/device_frame.h"
 #include "preview/live_window.h"
 #include "preview/preview_window.h"
 #include "preview/project_scheme.h"
@@ -46,8 +48,13 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarnwick-preview"));
 
+    // The device chosen last, in the program's own settings file.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarnwick"),
+                       QStringLiteral("Tarnwick"));
     const QStringList args = QApplication::arguments();
     using tarnwick::PreviewWindow;
+    const QRect place(PreviewWindow::kLeft, PreviewWindow::kTop, PreviewWindow::kWidth,
+                      PreviewWindow::kHeight);
     if (live) {
         if (token.isEmpty()) {
             std::fputs("tarnwick-preview: no token in the descriptor given\n", stderr);
@@ -57,9 +64,8 @@ int main(int argc, char* argv[]) {
         window.RecordTimings(qEnvironmentVariableIsSet("TARNWICK_PREVIEW_TIMINGS"));
         QObject::connect(&window, &tarnwick::LivePreviewWindow::EditorGone, &app,
                          &QApplication::quit, Qt::QueuedConnection);
-        window.resize(PreviewWindow::kWidth, PreviewWindow::kHeight);
-        window.move(PreviewWindow::kLeft, PreviewWindow::kTop);
-        window.show();
+        tarnwick::DeviceFrame frame(&window, &settings);
+        frame.ShowAt(place);
         return app.exec();
     }
     if (args.size() != 2) {
@@ -69,8 +75,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     PreviewWindow window(args.at(1));
-    window.resize(PreviewWindow::kWidth, PreviewWindow::kHeight);
-    window.move(PreviewWindow::kLeft, PreviewWindow::kTop);
-    window.show();
+    tarnwick::DeviceFrame frame(&window, &settings);
+    frame.ShowAt(place);
     return app.exec();
 }

@@ -9,6 +9,49 @@
     </message>
 </context>
 <context>
+    <name>DeviceFrame</name>
+    <message>
+        <source>小屏手机 (small phone)</source>
+        <translation>small phone</translation>
+    </message>
+    <message>
+        <source>手机 (phone)</source>
+        <translation>phone</translation>
+    </message>
+    <message>
+        <source>大屏手机 (large phone)</source>
+        <translation>large phone</translation>
+    </message>
+    <message>
+        <source>平板 (tablet)</source>
+        <translation>tablet</translation>
+    </message>
+    <message>
+        <source>设备尺寸 (device size)</source>
+        <translation>Device size</translation>
+    </message>
+    <message>
+        <source>窗口 (window)</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>横向 (sideways)</source>
+        <translation>Sideways</translation>
+    </message>
+    <message>
+        <source>竖向/横向切换 (turn upright or sideways)</source>
+        <translation>Turn upright or sideways</translation>
+    </message>
+    <message>
+        <source>适应 (fit)</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>缩放以适应窗口 (zoom to fit the window)</source>
+        <translation>Zoom to fit the window</translation>
+    </message>
+</context>
+<context>
     <name>DocumentOutput</name>
     <message>
         <source>请选择文件保存路径</source>
@@ -593,6 +636,36 @@
     </message>
 </context>
 <context>
+    <name>StarterChooser</name>
+    <message>
+        <source>新建项目 (New project)</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>选择一个模板 (starter)：</source>
+        <translation>Choose a starter:</translation>
+    </message>
+    <message>
+        <source>模板 (starters)</source>
+        <translation>Starters</translation>
+    </message>
+    <message>
+        <source>创建 (Create)</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>取消 (Cancel)</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Starters</name>
+    <message>
+        <source>无法读取模板 (starter) 文件：%1</source>
+        <translation>Cannot read the starter file: %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>预览效果</source>
@@ -653,6 +726,18 @@
     <message>
         <source>Form 表单</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>新建项目…</source>
+        <translation>New project…</translation>
+    </message>
+    <message>
+        <source>找不到模板 (starters)：%1</source>
+        <translation>No starters found in: %1</translation>
+    </message>
+    <message>
+        <source>编辑器中的代码将被模板替换。是否继续?</source>
+        <translation>The code in the editor will be replaced by the starter. Continue?</translation>
     </message>
 </context>
 </TS>

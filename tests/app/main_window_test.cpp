@@ -95,8 +95,9 @@ TEST_F(Form1Test, TopPanelHoldsCategoryToolsAndPaletteButtonsAsDesigned) {
     EXPECT_EQ(tools->menu()->objectName(), QStringLiteral("PopupMenu1"));
     const QList<QAction*> items = tools->menu()->actions();
     const std::pair<const char*, std::u16string_view> menu[] = {
-        {"N1", u"预览效果"},   {"N6", u"实时预览"}, {"N2", u"保存文件"}, {"N7", u"打开项目…"},
-        {"N8", u"最近的项目"}, {"N3", u"复制代码"}, {"N4", u"清空内容"}, {"N5", u"关于软件"}};
+        {"N1", u"预览效果"},  {"N6", u"实时预览"},   {"N2", u"保存文件"},
+        {"N7", u"打开项目…"}, {"N8", u"最近的项目"}, {"N9", u"新建项目…"},
+        {"N3", u"复制代码"},  {"N4", u"清空内容"},   {"N5", u"关于软件"}};
     ASSERT_EQ(items.size(), int(std::size(menu)));
     for (int i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(menu[i].first));

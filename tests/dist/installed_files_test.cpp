@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "editor/code_editor.h"
 #include "platform/program_files.h"
 #include "platform/real_file_ops.h"
+#include "platform/starters.h"
 #include "project/project.h"
 #include "project/save_state.h"
 #include "tests/fakes/fake_platform.h"
@@ -42,6 +44,21 @@ TEST(InstalledTree, ProgramFilesAreFoundAtTheirInstalledPlaces) {
     EXPECT_EQ(files.ToolsHtmlDir(), Root() + "/usr/share/tarnwick/html");
     EXPECT_EQ(files.AboutPage(), Root() + "/usr/share/tarnwick/about.html");
     EXPECT_EQ(files.MissingReport(), "");
+}
+
+TEST(InstalledTree, StartersAreShippedInBothLanguages) {
+    ASSERT_FALSE(Root().isEmpty()) << "set TARNWICK_INSTALLED_ROOT";
+    const QString dir = ProgramFiles(Root() + "/usr/bin").StartersDir();
+    EXPECT_EQ(dir, Root() + "/usr/share/tarnwick/starters");
+    for (const char* language : {"zh", "en"}) {
+        SCOPED_TRACE(language);
+        const QList<Starter> starters = LoadStarters(dir, QString::fromLatin1(language));
+        EXPECT_GE(starters.size(), 6);
+        for (const Starter& s : starters) {
+            EXPECT_FALSE(s.Text().isEmpty()) << s.id.toStdString();
+            EXPECT_FALSE(QImage(s.picturePath).isNull()) << s.id.toStdString() << ": no picture";
+        }
+    }
 }
 
 TEST(InstalledTree, FirstSaveCopiesTheInstalledFrameworkFiles) {

@@ -1,4 +1,5 @@
-// Saved pages in a real browser engine: for every widget kind, the snippet of its insert button at
+// Saved pages in a real browser engine: every starter shipped (at the end), and, for every widget
+// kind, the snippet of its insert button at
 // the page's initial values goes into a page (as a user would insert it), the project is saved,
 // and index.html is loaded in Qt WebEngine. The framework must load without a script error and
 // enhance the widget. One engine loads the 23 pages one after another.
@@ -8,15 +9,19 @@
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <algorithm>
 #include <memory>
 
 #include "editor/code_editor.h"
 #include "editor/insert_snippet.h"
 #include "platform/real_file_ops.h"
+#include "platform/starters.h"
 #include "project/project.h"
 #include "snippets/registry.h"
 #include "tests/fakes/fake_platform.h"
@@ -266,6 +271,157 @@ TEST_P(Kind, IsEnhanced) {
 INSTANTIATE_TEST_SUITE_P(SavedPagesInBrowser, Kind, testing::ValuesIn(kChecks),
                          [](const testing::TestParamInfo<KindCheck>& info) {
                              return std::string(info.param.name);
+                         });
+
+// The shipped starters: each, saved as a project, loads without a script error, its first page is
+// enhanced as the starter means it to be, every in-page link and form leads to an element that
+// exists, and every page of it can be shown. A starter without a row here fails.
+struct StarterCheck {
+    const char* id;
+    const char* check;  // JavaScript over the first page, true when enhanced
+};
+const StarterCheck kStarterChecks[] = {
+    {"list",
+     "$('#home .ui-header h3.ui-title').length === 1 && "
+     "$('#home ul.ui-listview > li > a.ui-btn').length === 3 && "
+     "$('#home ul.ui-listview > li.ui-li-divider').length === 2"},
+    {"signin",
+     "$('#user').parent().is('.ui-input-text') && $('#password').parent().is('.ui-input-text') && "
+     "($('#remember').next().is('.ui-slider-switch') || "
+     "$('#remember').closest('.ui-flipswitch').length === 1) && "
+     "$('input[type=submit]').parent().is('.ui-btn.ui-input-btn')"},
+    {"tabs",
+     "$('#news .ui-header .ui-navbar li a.ui-btn').length === 3 && "
+     "$('#news .ui-navbar a.ui-btn-active').attr('href') === '#news'"},
+    {"panel",
+     "$('#menu').is('.ui-panel') && $('#menu ul.ui-listview > li > a.ui-btn').length === 3 && "
+     "$('a[href=\"#menu\"].ui-btn').length === 2"},
+    {"popup",
+     "$('#tip').is('.ui-popup') && $('#tip').parent().is('.ui-popup-container') && "
+     "$('a[href=\"#tip\"][data-rel=popup]').is('.ui-btn')"},
+    {"settings",
+     "$('#volume').is('.ui-slider-input') && $('#language').closest('.ui-select').length === 1 && "
+     "$('#settings .ui-radio').length === 2 && $('#settings .ui-checkbox').length === 3"},
+};
+
+struct StarterRow {
+    const StarterCheck* check;
+    const char* language;
+};
+
+std::vector<StarterRow> StarterRows() {
+    std::vector<StarterRow> rows;
+    for (const char* language : {"zh", "en"})
+        for (const StarterCheck& check : kStarterChecks) rows.push_back({&check, language});
+    return rows;
+}
+
+// The in-page links and form targets of `text` ("#id") that name no element of it.
+QStringList LinksToNothing(const QString& text) {
+    static const QRegularExpression target(QStringLiteral("(?:href|action)=\"#([^\"]*)\""));
+    static const QRegularExpression id(QStringLiteral("\\sid=\"([^\"]+)\""));
+    QSet<QString> ids;
+    for (const QRegularExpressionMatch& m : id.globalMatch(text)) ids.insert(m.captured(1));
+    QStringList broken;
+    for (const QRegularExpressionMatch& m : target.globalMatch(text))
+        if (!ids.contains(m.captured(1))) broken << m.captured(0);
+    return broken;
+}
+
+// Polls `script` until it is true or about two seconds have passed.
+bool WaitFor(QWebEnginePage& page, const QString& script) {
+    for (int i = 0; i < 40; ++i) {
+        if (Eval(page, script).toBool()) return true;
+        QEventLoop pause;
+        QTimer::singleShot(50, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    return false;
+}
+
+TEST(SavedPagesInBrowser, EveryShippedStarterHasACheck) {
+    for (const QString& language : {QStringLiteral("zh"), QStringLiteral("en")}) {
+        const QList<Starter> starters = LoadStarters(TARNWICK_STARTERS_DIR, language);
+        EXPECT_GE(starters.size(), 6) << language.toStdString();
+        QStringList shipped, checked;
+        for (const Starter& s : starters) shipped << s.id;
+        for (const StarterCheck& c : kStarterChecks) checked << QString::fromLatin1(c.id);
+        EXPECT_EQ(shipped, checked) << "a starter without a browser check, or a check of none";
+    }
+}
+
+class StarterPage : public testing::TestWithParam<StarterRow> {
+  protected:
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir;
+        profile_ = new QWebEngineProfile;
+        page_ = new RecordingPage(profile_);
+    }
+    static void TearDownTestSuite() {
+        delete page_;
+        delete profile_;
+        delete dir_;
+    }
+
+    static QTemporaryDir* dir_;
+    static QWebEngineProfile* profile_;
+    static RecordingPage* page_;
+};
+
+QTemporaryDir* StarterPage::dir_ = nullptr;
+QWebEngineProfile* StarterPage::profile_ = nullptr;
+RecordingPage* StarterPage::page_ = nullptr;
+
+TEST_P(StarterPage, IsEnhancedAndItsLinksResolve) {
+    const StarterRow& row = GetParam();
+    const QList<Starter> starters =
+        LoadStarters(TARNWICK_STARTERS_DIR, QString::fromLatin1(row.language));
+    const auto starter = std::find_if(starters.begin(), starters.end(), [&](const Starter& s) {
+        return s.id == QLatin1String(row.check->id);
+    });
+    ASSERT_NE(starter, starters.end()) << "not shipped";
+    RealFileOps files;
+    FakePlatform fakes;
+    const Platform platform = fakes.Get(&files);
+    RecordingPage& page = *page_;
+
+    CodeEditor editor;
+    editor.SetSelText(starter->Text());
+    EXPECT_EQ(LinksToNothing(editor.Text()), QStringList());
+    const QString folder = dir_->filePath(starter->id + "." + row.language);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    fakes.folderPicker.answer = folder;
+    SaveState fields;
+    Project(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR).Save();
+    ASSERT_EQ(fields.PagePath(), folder + "/index.html");
+
+    page.errors.clear();
+    ASSERT_TRUE(Load(page, QUrl::fromLocalFile(fields.PagePath())));
+    ASSERT_TRUE(
+        WaitFor(page, "!!(window.jQuery && jQuery.mobile && $('.ui-page-active').length === 1)"));
+    EXPECT_TRUE(Eval(page, QStringLiteral("(function() { try { return !!(%1); } "
+                                          "catch (e) { return String(e); } })()")
+                               .arg(row.check->check)) == QVariant(true))
+        << row.check->check;
+    const QStringList pages =
+        Eval(page, "$('[data-role=page]').map(function() { return this.id; }).get()")
+            .toStringList();
+    EXPECT_FALSE(pages.isEmpty());
+    for (const QString& id : pages) {
+        Eval(page, QStringLiteral("$(':mobile-pagecontainer').pagecontainer('change', '#%1', "
+                                  "{transition: 'none'})")
+                       .arg(id));
+        EXPECT_TRUE(WaitFor(page, QStringLiteral("$('.ui-page-active').attr('id') === '%1' && "
+                                                 "$('#%1').is('.ui-page')")
+                                      .arg(id)))
+            << "page " << id.toStdString() << " not shown";
+    }
+    EXPECT_EQ(page.errors, QStringList()) << "script errors";
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedPagesInBrowser, StarterPage, testing::ValuesIn(StarterRows()),
+                         [](const testing::TestParamInfo<StarterRow>& info) {
+                             return std::string(info.param.check->id) + "_" + info.param.language;
                          });
 
 }  // namespace
