@@ -21,6 +21,7 @@
 #include "app/error_guard.h"
 #include "app/hidden_save_fields.h"
 #include "app/palette.h"
+#include "app/problem_bar.h"
 #include "app/property_page.h"
 #include "app/translations.h"
 #include "editor/code_editor.h"
@@ -143,6 +144,7 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     createToolsMenu();
     saveFields_ = std::make_unique<HiddenSaveFields>(central);
     createLivePreview();
+    createProblemBar();
     setAcceptDrops(true);
     installEventFilter(this);
     editor_->viewport()->installEventFilter(this);
@@ -352,6 +354,15 @@ void TForm1::createLivePreview() {
     });
 }
 
+// The page check: its count in the top panel between the category buttons and the tools button,
+// its marks in the editor. Swatches from the framework's style sheet a save copies.
+void TForm1::createProblemBar() {
+    problemBar_ = new ProblemBar(
+        *editor_, topPanel_, QRect(450, 18, 235, 42), this,
+        [this] { return DocumentOutput::NextSaveKind(*saveFields_, &session_); },
+        SwatchesFromCssDir(QDir(ToolsHtmlDir()).filePath(QStringLiteral("css"))));
+}
+
 // A folder or an index.html dropped anywhere on the window, the editor included (which would
 // otherwise take the file's address as text).
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -443,6 +454,7 @@ void TForm1::InsertFromPage(int index, std::size_t button) {
     const PropertyPage& page = PropertyPageAt(index);
     const Snippet snippet = page.Table().buttons.at(button).build(page.Values());
     InsertSnippet(*editor_, QString::fromStdU16String(snippet));
+    problemBar_->Inserted();
 }
 
 }  // namespace tarnwick

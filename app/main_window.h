@@ -26,6 +26,7 @@ class CodeEditor;
 class HiddenSaveFields;
 class LivePreview;
 class RecentProjects;
+class ProblemBar;
 class PropertyPage;
 class TopPanel;
 
@@ -60,6 +61,7 @@ class TForm1 : public QMainWindow {
     void OpenProject(const QString& path);
 
     LivePreview& Live() { return *live_; }
+    ProblemBar& Problems() { return *problemBar_; }
 
     // The tools menu's commands, each run inside the guard by its menu item.
     void N1Click();  // preview
@@ -81,6 +83,7 @@ class TForm1 : public QMainWindow {
     void createToolsMenu();
     void createRecentMenu();
     void createLivePreview();
+    void createProblemBar();
     void FillRecentMenu();
 
     // The tools menu's commands over this window's editor, save fields and session.
@@ -113,6 +116,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<HiddenSaveFields> saveFields_;
     QMenu* recentMenu_ = nullptr;
     std::unique_ptr<LivePreview> live_;
+    ProblemBar* problemBar_ = nullptr;        // child of the window
     std::unique_ptr<RecentProjects> recent_;  // once the platform has a store
     OutputSession session_;
 };

@@ -472,6 +472,13 @@ void CodeEditor::ReportAccessibilityEvent(QAccessibleEvent* event) {
     QAccessible::updateAccessibility(event);
 }
 
+void CodeEditor::AnnounceDescription(const QString& text) {
+    setAccessibleDescription(text);
+    // Qt 6.4's widget keeps a new description to itself.
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    ReportAccessibilityEvent(&event);
+}
+
 CodeEditor::UndoStep::UndoStep(CodeEditor& editor) : editor_(editor) {
     editor_.SendScintilla(SCI_BEGINUNDOACTION);
 }

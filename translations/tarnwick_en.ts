@@ -603,6 +603,29 @@
     </message>
 </context>
 <context>
+    <name>ProblemBar</name>
+    <message>
+        <source>页面检查：下一个问题 (F8)，上一个问题 (Shift+F8)</source>
+        <translation>Page check: next problem (F8), previous problem (Shift+F8)</translation>
+    </message>
+    <message>
+        <source>下一个问题</source>
+        <translation>Next problem</translation>
+    </message>
+    <message>
+        <source>上一个问题</source>
+        <translation>Previous problem</translation>
+    </message>
+    <message>
+        <source>页面检查：没有问题</source>
+        <translation>Page check: no problems</translation>
+    </message>
+    <message>
+        <source>页面检查：%1 个错误，%2 个警告</source>
+        <translation>Page check: %1 errors, %2 warnings</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFiles</name>
     <message>
         <source>框架文件 (framework files: css/, js/)</source>
