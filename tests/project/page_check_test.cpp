@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QString>
+#include <QThread>
+#include <QThreadPool>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "project/page_checker.h"
 #include "snippets/registry.h"
 
 namespace tarnwick {
@@ -247,6 +254,85 @@ TEST(PageCheck, TwoSnippetsAtTheirInitialIdsClash) {
     ASSERT_EQ(problems.size(), 1u) << Describe(problems);
     EXPECT_EQ(problems[0].rule, QStringLiteral("duplicate-id"));
     EXPECT_EQ(text.mid(problems[0].start, problems[0].length), QStringLiteral("selectmenu1"));
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+QCoreApplication& CoreApp() {
+    static int argc = 1;
+    static char name[] = "page_check_tests";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QCoreApplication(argc, argv);  // never destroyed, as in every Qt test
+    return *app;
+}
+
+// Waits (running the event loop) until `done` or five seconds passed.
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return done();
+}
+
+TEST(PageChecker, AResultForATextChangedSinceIsDroppedAndTheNewTextChecked) {
+    CoreApp();
+    QByteArray text = "<p>x</span></p>";
+    PageChecker checker([&text] { return QByteArrayView(text); }, [] { return SaveKind::Later; });
+    std::vector<std::vector<PageProblem>> seen;
+    QObject::connect(&checker, &PageChecker::Checked,
+                     [&seen](const std::vector<PageProblem>& p) { seen.push_back(p); });
+    checker.CheckNow();
+    // Typed on while the first check runs: the worker has its own copy, the first result is
+    // stale, and one more check follows for the text as it is now.
+    text = "<div data-role=\"page\" id=\"a\"><a href=\"#b\">x</a><a href=\"#c\">y</a></div>";
+    checker.TextChanged();
+    checker.CheckNow();
+    ASSERT_TRUE(WaitFor([&] { return !seen.empty() && !checker.Busy(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_EQ(seen[0].size(), 2u) << Describe(seen[0]);
+    EXPECT_EQ(seen[0][0].rule, QStringLiteral("missing-target"));
+    EXPECT_EQ(checker.Problems(), seen[0]);
+}
+
+TEST(PageChecker, TypingWaitsForThePause) {
+    CoreApp();
+    QByteArray text = "<p>x</span></p>";
+    PageChecker checker([&text] { return QByteArrayView(text); }, [] { return SaveKind::Later; });
+    int checks = 0;
+    QObject::connect(&checker, &PageChecker::Checked, [&checks] { ++checks; });
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 5; ++i) {
+        text += "x";
+        checker.TextChanged();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(WaitFor([&] { return checks > 0; }));
+    // (a coarse timer may fire up to 5 % early)
+    EXPECT_GE(clock.elapsed(), PageChecker::kPauseMs * 9 / 10);
+    EXPECT_EQ(checks, 1);
+}
+
+// The window may go while a check runs: the result then goes nowhere.
+TEST(PageChecker, GoingAwayWhileACheckRunsIsSafe) {
+    CoreApp();
+    QByteArray text = QByteArray("<div data-role=\"page\">\r\n").repeated(1) +
+                      QByteArray("<p id=\"x\">x</p>\r\n").repeated(20000) + "</div>";
+    auto checker = std::make_unique<PageChecker>([&text] { return QByteArrayView(text); },
+                                                 [] { return SaveKind::Later; });
+    checker->CheckNow();
+    checker.reset();
+    text.clear();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace
