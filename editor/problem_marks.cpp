@@ -1,7 +1,9 @@
 #include "editor/problem_marks.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
@@ -21,6 +23,29 @@ constexpr int kErrorMarker = 22;
 constexpr int kWarningMarker = 23;
 constexpr int kSymbolMargin = 1;
 constexpr int kSymbolMarginWidth = 14;
+// The most time one turn of the event loop spends placing marks.
+constexpr qint64 kSliceNs = 4'000'000;
+
+// While marks are cleared and placed, the editor stays quiet about marker and indicator changes:
+// one notification (a signal of ten arguments) per mark would cost more than the marks.
+class QuietMarks {
+  public:
+    explicit QuietMarks(CodeEditor& editor)
+        : editor_(editor), mask_(editor.SendScintilla(Sci::SCI_GETMODEVENTMASK)) {
+        editor_.SendScintilla(Sci::SCI_SETMODEVENTMASK,
+                              static_cast<unsigned long>(mask_ & ~(Sci::SC_MOD_CHANGEINDICATOR |
+                                                                   Sci::SC_MOD_CHANGEMARKER)));
+    }
+    ~QuietMarks() {
+        editor_.SendScintilla(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask_));
+    }
+    QuietMarks(const QuietMarks&) = delete;
+    QuietMarks& operator=(const QuietMarks&) = delete;
+
+  private:
+    CodeEditor& editor_;
+    long mask_;
+};
 
 }  // namespace
 
@@ -48,14 +73,72 @@ ProblemMarks::ProblemMarks(CodeEditor& editor) : QObject(&editor), editor_(edito
 
     plainDescription_ = editor_.accessibleDescription();
     editor_.viewport()->installEventFilter(this);
+    // Marks not placed yet when the text changes would land in the wrong places: they wait for
+    // the next check instead.
+    connect(&editor_, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char*, int, int, int, int, int, int, int) {
+                if (type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)) {
+                    placing_.reset();
+                    ++sliceSerial_;
+                }
+            });
     connect(&editor_, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
         if (updated & Sci::SC_UPDATE_SELECTION) CaretMoved();
     });
 }
 
+namespace {
+
+// Byte position and line of UTF-16 indexes of the document, found in one pass over its bytes
+// (ascending indexes): far cheaper for thousands of marks than asking the editor for each.
+class Walker {
+  public:
+    // Advances to the index (never back) and returns its byte position; Line() is its line.
+    long To(QByteArrayView bytes, int index) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        const qsizetype n = bytes.size();
+        while (index_ < index && pos_ < n) {
+            const unsigned char c = p[pos_];
+            if (c == '\r') {
+                ++pos_, ++index_;
+                if (pos_ < n && p[pos_] == '\n') ++pos_, ++index_;
+                ++line_;
+            } else if (c == '\n') {
+                ++pos_, ++index_, ++line_;
+            } else {
+                const int size = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+                if (size == 4 && index_ + 1 == index) break;  // inside a pair: its start
+                pos_ = std::min<qsizetype>(n, pos_ + size);
+                index_ += size == 4 ? 2 : 1;
+            }
+        }
+        return static_cast<long>(pos_);
+    }
+    long Line() const { return line_; }
+
+  private:
+    qsizetype pos_ = 0;
+    int index_ = 0;
+    long line_ = 0;
+};
+
+}  // namespace
+
+// Where placing the marks has got to; the walkers keep numbers only, the bytes are fetched
+// again for each slice.
+struct ProblemMarks::Placing {
+    Walker starts, ends;
+    std::size_t next = 0;
+    int current = -1;  // indicator set current
+    long lastLine[2] = {-1, -1};
+    int endIndex = 0;
+};
+
 ProblemMarks::~ProblemMarks() = default;
 
 void ProblemMarks::SetMarks(std::vector<Mark> marks) {
+    placing_.reset();
+    const QuietMarks quiet(editor_);
     const long length = editor_.SendScintilla(Sci::SCI_GETLENGTH);
     for (int indicator : {kErrorIndicator, kWarningIndicator}) {
         editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(indicator));
@@ -67,10 +150,34 @@ void ProblemMarks::SetMarks(std::vector<Mark> marks) {
     std::stable_sort(marks.begin(), marks.end(),
                      [](const Mark& a, const Mark& b) { return a.start < b.start; });
     marks_ = std::move(marks);
-    for (std::size_t k = 0; k < marks_.size(); ++k) {
-        const Mark& m = marks_[k];
-        long from = editor_.PositionFromIndex(m.start);
-        long to = editor_.PositionFromIndex(m.start + m.length);
+    placing_ = std::make_unique<Placing>();
+    PlaceSlice();
+    announced_ = -1;  // whatever the caret is on now gets announced afresh
+    CaretMoved();
+    emit MarksChanged(Count());
+}
+
+void ProblemMarks::PlaceSlice() {
+    if (!placing_) return;
+    Placing& p = *placing_;
+    const QuietMarks quiet(editor_);
+    const QByteArrayView bytes = editor_.Utf8();
+    const long length = static_cast<long>(bytes.size());
+    QElapsedTimer slice;
+    slice.start();
+    for (; p.next < marks_.size(); ++p.next) {
+        // Thousands of marks go in slices, so that no frame waits long for them.
+        if ((p.next & 15) == 15 && slice.nsecsElapsed() > kSliceNs) {
+            QTimer::singleShot(0, this, [this, serial = ++sliceSerial_] {
+                if (serial == sliceSerial_) PlaceSlice();
+            });
+            return;
+        }
+        const Mark& m = marks_[p.next];
+        long from = p.starts.To(bytes, std::max(0, m.start));
+        const long line = p.starts.Line();
+        p.endIndex = std::max(p.endIndex, m.start + std::max(0, m.length));
+        long to = p.ends.To(bytes, p.endIndex);
         if (to <= from) {
             // A place between characters: underline the character there (or the last one).
             if (from >= length && from > 0)
@@ -79,18 +186,23 @@ void ProblemMarks::SetMarks(std::vector<Mark> marks) {
             to = editor_.SendScintilla(Sci::SCI_POSITIONAFTER, static_cast<unsigned long>(from));
         }
         const int indicator = m.error ? kErrorIndicator : kWarningIndicator;
-        editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(indicator));
-        editor_.SendScintilla(Sci::SCI_SETINDICATORVALUE, static_cast<unsigned long>(k + 1));
+        if (indicator != p.current) {
+            editor_.SendScintilla(Sci::SCI_SETINDICATORCURRENT,
+                                  static_cast<unsigned long>(indicator));
+            p.current = indicator;
+        }
+        editor_.SendScintilla(Sci::SCI_SETINDICATORVALUE, static_cast<unsigned long>(p.next + 1));
         if (to > from)
             editor_.SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(from),
                                   to - from);
-        const long line =
-            editor_.SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(from));
-        editor_.markerAdd(static_cast<int>(line), m.error ? kErrorMarker : kWarningMarker);
+        // One marker of a kind per line.
+        if (p.lastLine[m.error] != line) {
+            p.lastLine[m.error] = line;
+            editor_.SendScintilla(Sci::SCI_MARKERADD, static_cast<unsigned long>(line),
+                                  long{m.error ? kErrorMarker : kWarningMarker});
+        }
     }
-    announced_ = -1;  // whatever the caret is on now gets announced afresh
-    CaretMoved();
-    emit MarksChanged(Count());
+    placing_.reset();
 }
 
 int ProblemMarks::MarkNumberAtPosition(long pos) const {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace tarnwick {
@@ -28,7 +29,9 @@ class ProblemMarks : public QObject {
     explicit ProblemMarks(CodeEditor& editor);
     ~ProblemMarks() override;
 
-    // Replaces every mark. The marks follow later edits until the next SetMarks.
+    // Replaces every mark. The marks follow later edits until the next SetMarks. Thousands are
+    // placed in slices over the next turns of the event loop; an edit meanwhile leaves the rest
+    // unplaced (not misplaced) until the next SetMarks.
     void SetMarks(std::vector<Mark> marks);
     const std::vector<Mark>& Marks() const { return marks_; }
     int Count() const { return static_cast<int>(marks_.size()); }
@@ -51,6 +54,8 @@ class ProblemMarks : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    struct Placing;
+    void PlaceSlice();
     int MarkNumberAtPosition(long pos) const;  // 1-based, 0 for none
     long MarkStartPosition(int number) const;  // where mark `number` (1-based) stands now
     bool GoTo(bool forward);
@@ -59,8 +64,10 @@ class ProblemMarks : public QObject {
 
     CodeEditor& editor_;
     std::vector<Mark> marks_;
-    QString plainDescription_;  // the editor's description without a message
-    int announced_ = 0;         // mark whose message the description holds, 0 for none
+    QString plainDescription_;          // the editor's description without a message
+    int announced_ = 0;                 // mark whose message the description holds, 0 for none
+    std::unique_ptr<Placing> placing_;  // marks still to place, or null
+    quint64 sliceSerial_ = 0;           // the slice scheduled last
 };
 
 }  // namespace tarnwick

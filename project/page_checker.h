@@ -20,7 +20,7 @@ class PageChecker : public QObject {
 
   public:
     // The pause in typing before a check.
-    static constexpr int kPauseMs = 300;
+    static constexpr int kPauseMs = 200;
 
     // `text` gives the editor's UTF-8 (copied at once); `nextSaveKind` how the next save would
     // write the page.
@@ -36,6 +36,8 @@ class PageChecker : public QObject {
     void CheckNow();
 
     bool Busy() const { return running_; }
+    // Nothing running and no check waiting for the pause.
+    bool Idle() const { return !running_ && !pause_.isActive(); }
     const std::vector<PageProblem>& Problems() const { return problems_; }
 
   signals:

@@ -130,5 +130,46 @@ TEST_F(ProblemMarksTest, TheCaretEnteringARangeAnnouncesItsMessageAndLeavingItCl
     EXPECT_EQ(Description(), QString());
 }
 
+// Thousands of marks go in over several turns of the event loop, each in its place; an edit
+// before they are all in leaves the rest out rather than in the wrong places.
+TEST(ProblemMarksMany, ArePlacedInSlicesAndNeverMisplaced) {
+    AppFirst app;
+    CodeEditor editor;
+    // 13 UTF-16 units a line; each mark on the "x" after the smiley.
+    constexpr int kLine = 13, kX = 6, kLines = 40000;
+    QString text;
+    for (int i = 0; i < kLines; ++i) text += u"<p>中😀x</p>\r\n"_qs;
+    editor.SetSelText(text);
+    ProblemMarks marks(editor);
+    std::vector<ProblemMarks::Mark> many;
+    for (int i = 0; i < kLines; ++i)
+        many.push_back({i * kLine + kX, 1, QString::number(i), i % 2 == 0});
+    marks.SetMarks(many);
+    for (int turn = 0; turn < 1000 && !marks.MarkAt((kLines - 1) * kLine + kX); ++turn)
+        QCoreApplication::processEvents();
+    for (int i : {0, 1, kLines / 2, kLines - 1}) {
+        const ProblemMarks::Mark* m = marks.MarkAt(i * kLine + kX);
+        ASSERT_NE(m, nullptr) << i;
+        EXPECT_EQ(m->message, QString::number(i));
+        EXPECT_EQ(marks.MarkAt(i * kLine + kX - 1), nullptr) << i;  // the smiley
+        EXPECT_EQ(marks.MarkAt(i * kLine + kX + 1), nullptr) << i;  // "<" after the x
+        EXPECT_NE(editor.markersAtLine(i), 0u);
+    }
+
+    marks.SetMarks(many);
+    editor.SetSelStart(0);
+    editor.SetSelText(u"ab"_qs);  // perhaps before the slices are done
+    for (int turn = 0; turn < 50; ++turn) QCoreApplication::processEvents();
+    // What was placed moved with the text; nothing lies where the old places were.
+    ASSERT_NE(marks.MarkAt(2 + kX), nullptr);
+    EXPECT_EQ(marks.MarkAt(2 + kX)->message, QStringLiteral("0"));
+    for (int i = 1; i < kLines; i += 997) {
+        if (const ProblemMarks::Mark* m = marks.MarkAt(2 + i * kLine + kX)) {
+            EXPECT_EQ(m->message, QString::number(i));
+        }
+        EXPECT_EQ(marks.MarkAt(i * kLine + kX), nullptr) << i;
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick
