@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -28,7 +29,7 @@
 #include "editor/insert_snippet.h"
 #include "live/live_preview.h"
 #include "platform/program_files.h"
-#include "project/document_output.h"
+#include "project/project.h"
 #include "project/recent_projects.h"
 #include "snippets/registry.h"
 
@@ -121,7 +122,9 @@ void SetApplicationTitle() {
 }
 
 TForm1::TForm1(const Platform& platform, QWidget* parent)
-    : QMainWindow(parent), platform_(platform) {
+    : QMainWindow(parent),
+      platform_(platform),
+      recent_(std::make_unique<RecentProjects>(platform.recentStore)) {
     InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption());
@@ -142,7 +145,9 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     createPropertyPanel();
     createEditor();
     createToolsMenu();
-    saveFields_ = std::make_unique<HiddenSaveFields>(central);
+    saveFields_ = std::make_unique<HiddenSaveFields>(saveState_, central);
+    project_ =
+        std::make_unique<Project>(*editor_, saveState_, platform_, ToolsHtmlDir(), recent_.get());
     createLivePreview();
     createProblemBar();
     setAcceptDrops(true);
@@ -282,7 +287,6 @@ void TForm1::createToolsMenu() {
         // A menu closes before its item's command runs, also when a screen reader triggers the
         // item without the menu's own click handling.
         connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
-        // DocumentOutput keeps no state but the session's, so one is made per choice.
         OnClick(item, [this, command = row.command] { (this->*command)(); });
         if (row.control == kRecentAfter) createRecentMenu();
     }
@@ -300,58 +304,56 @@ void TForm1::createRecentMenu() {
 
 void TForm1::FillRecentMenu() {
     recentMenu_->clear();
-    const QStringList folders = Session().recent ? Session().recent->Folders() : QStringList();
+    const QStringList folders = recent_->Folders();
     for (const QString& folder : folders) {
         QAction* item = recentMenu_->addAction(QDir::toNativeSeparators(folder));
         connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
-        OnClick(item, [this, folder] { Output().OpenRecent(folder); });
+        OnClick(item, [this, folder] { Proj().OpenRecent(folder); });
     }
     if (folders.isEmpty())
         recentMenu_->addAction(QCoreApplication::translate("TForm1", "（无）"))->setEnabled(false);
 }
 
-OutputSession& TForm1::Session() {
-    if (!recent_ && platform_.recentStore)
-        recent_ = std::make_unique<RecentProjects>(*platform_.recentStore);
-    session_.recent = recent_.get();
-    session_.targetChanged = [this] { live_->Changed(); };
-    return session_;
-}
-
-DocumentOutput TForm1::Output() {
-    return DocumentOutput(*editor_, *saveFields_, platform_, ToolsHtmlDir(), &Session());
+Project& TForm1::Proj() {
+    return *project_;
 }
 
 void TForm1::N1Click() {
-    Output().Preview();
+    Proj().Preview();
 }
 void TForm1::N2Click() {
-    Output().Save();
+    Proj().Save();
 }
+// The whole text to the clipboard; the whole text stays selected.
 void TForm1::N3Click() {
-    Output().Copy();
+    editor_->SelectAll();
+    const QString selected = editor_->SelText();
+    if (!selected.isEmpty()) platform_.clipboard.SetText(selected);
 }
+// Empties the editor and its undo history; the save state stays.
 void TForm1::N4Click() {
-    Output().Clear();
+    editor_->Clear();
 }
+// The information page shipped with the program (about.html), in the default browser.
 void TForm1::N5Click() {
-    Output().About();
+    platform_.urlOpener.Open(QUrl::fromLocalFile(ProgramFiles().AboutPage()));
 }
 void TForm1::N6Click() {
-    if (platform_.liveLauncher) live_->Open(*platform_.liveLauncher);
+    live_->Open(platform_.liveLauncher);
 }
 void TForm1::N7Click() {
-    Output().OpenProject();
+    Proj().OpenProject();
 }
 
 void TForm1::OpenProject(const QString& path) {
-    RunClick([this, path] { Output().OpenProjectAt(path); });
+    RunClick([this, path] { Proj().OpenProjectAt(path); });
 }
 
 void TForm1::createLivePreview() {
-    live_ = std::make_unique<LivePreview>(*editor_, *saveFields_, ToolsHtmlDir(), [this] {
-        return DocumentOutput::NextSaveKind(*saveFields_, &session_);
-    });
+    live_ = std::make_unique<LivePreview>(*editor_, saveState_, ToolsHtmlDir(),
+                                          [this] { return saveState_.NextSaveKind(); });
+    // The page's files come from the project folder once there is one.
+    connect(&saveState_, &SaveState::Changed, live_.get(), &LivePreview::Changed);
 }
 
 // The page check: its count in the top panel between the category buttons and the tools button,
@@ -359,7 +361,7 @@ void TForm1::createLivePreview() {
 void TForm1::createProblemBar() {
     problemBar_ = new ProblemBar(
         *editor_, topPanel_, QRect(450, 18, 235, 42), this,
-        [this] { return DocumentOutput::NextSaveKind(*saveFields_, &session_); },
+        [this] { return saveState_.NextSaveKind(); },
         SwatchesFromCssDir(QDir(ToolsHtmlDir()).filePath(QStringLiteral("css"))));
 }
 
@@ -396,7 +398,7 @@ void TForm1::OnClick(QAction* item, std::function<void()> action) {
 }
 
 void TForm1::RunClick(const std::function<void()>& action) noexcept {
-    RunGuarded(platform_.errorBox, action);
+    RunGuarded(&platform_.errorBox, action);
 }
 
 int TForm1::CurrentPalettePage() const {

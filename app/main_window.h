@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "project/document_output.h"
+#include "project/save_state.h"
 
 class QAbstractButton;
 class QAction;
@@ -24,6 +24,7 @@ namespace tarnwick {
 
 class CodeEditor;
 class HiddenSaveFields;
+class Project;
 class LivePreview;
 class RecentProjects;
 class ProblemBar;
@@ -39,7 +40,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
   public:
-    // `platform` must outlive the window; its members may be filled in after construction.
+    // `platform` must outlive the window.
     explicit TForm1(const Platform& platform, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -86,9 +87,8 @@ class TForm1 : public QMainWindow {
     void createProblemBar();
     void FillRecentMenu();
 
-    // The tools menu's commands over this window's editor, save fields and session.
-    DocumentOutput Output();
-    OutputSession& Session();
+    // The project of this window's editor and save state.
+    Project& Proj();
 
     // The one way a control acts: `action` runs on each click (or menu choice), inside the guard.
     void OnClick(QAbstractButton* button, std::function<void()> action);
@@ -112,13 +112,14 @@ class TForm1 : public QMainWindow {
     std::vector<QWidget*> propertyScrollAreas_;  // the scroll area holding each built page
     QWidget* editorPanel_ = nullptr;
     CodeEditor* editor_ = nullptr;
-    // The save state of the tools menu's save and preview commands.
+    // The save state of the tools menu's save and preview commands, and its view.
+    SaveState saveState_;
     std::unique_ptr<HiddenSaveFields> saveFields_;
     QMenu* recentMenu_ = nullptr;
     std::unique_ptr<LivePreview> live_;
-    ProblemBar* problemBar_ = nullptr;        // child of the window
-    std::unique_ptr<RecentProjects> recent_;  // once the platform has a store
-    OutputSession session_;
+    ProblemBar* problemBar_ = nullptr;  // child of the window
+    std::unique_ptr<RecentProjects> recent_;
+    std::unique_ptr<Project> project_;
 };
 
 }  // namespace tarnwick

@@ -44,9 +44,9 @@ TEST_F(RealFileOpsTest, SingleFileOperationsBehaveAsTheSaveExpects) {
     Put("b.txt", "old");
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
 
-    EXPECT_TRUE(ops_.FileExists(Path("a.txt")));
-    EXPECT_FALSE(ops_.FileExists(Path("folder")));
-    EXPECT_FALSE(ops_.FileExists(Path("missing")));
+    EXPECT_TRUE(ops_.IsFile(Path("a.txt")));
+    EXPECT_FALSE(ops_.IsFile(Path("folder")));
+    EXPECT_FALSE(ops_.IsFile(Path("missing")));
 
     EXPECT_TRUE(ops_.CreateFolder(Path("made")));
     EXPECT_FALSE(ops_.CreateFolder(Path("folder")));

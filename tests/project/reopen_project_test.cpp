@@ -5,13 +5,12 @@
 #include <functional>
 
 #include "editor/code_editor.h"
-#include "project/document_output.h"
 #include "project/page_format.h"
+#include "project/project.h"
 #include "project/project_open.h"
 #include "project/recent_projects.h"
 #include "snippets/errors.h"
 #include "tests/fakes/fake_platform.h"
-#include "tests/fakes/fake_projects.h"
 #include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
@@ -23,19 +22,13 @@ const QString kTools = QStringLiteral("/tools/html");
 
 // One run of the program: a window's editor, save fields and session over shared fakes.
 struct ProgramRun {
-    ProgramRun(FakePlatform& fakes, FakeProjectFiles& reader, FakeRecentStore& store)
-        : recent(store) {
-        platform = fakes.Get();
-        platform.projectFiles = &reader;
-        session.recent = &recent;
-    }
-    DocumentOutput Output() { return DocumentOutput(editor, fields, platform, kTools, &session); }
+    explicit ProgramRun(FakePlatform& fakes) : platform(fakes.Get()), recent(fakes.recentStore) {}
+    Project Output() { return Project(editor, fields, platform, kTools, &recent); }
 
     Platform platform;
     CodeEditor editor;
-    MemorySaveFields fields;
+    SaveState fields;
     RecentProjects recent;
-    OutputSession session;
 };
 
 class ReopenTest : public ::testing::Test {
@@ -59,8 +52,6 @@ class ReopenTest : public ::testing::Test {
     QByteArray& File(const QString& path) { return fakes_.files.files[path]; }
 
     FakePlatform fakes_;
-    FakeProjectFiles reader_{fakes_.files};
-    FakeRecentStore store_;
 };
 
 // Save, end the run, start another, reopen, save without a change: the same page, and the backup
@@ -88,14 +79,14 @@ TEST_F(ReopenTest, SaveReopenSaveWritesTheSamePage) {
         fakes_.files.files.remove(kPage);
         fakes_.files.files.remove(kPage + ".bak");
         {
-            ProgramRun first(fakes_, reader_, store_);
+            ProgramRun first(fakes_);
             first.editor.SetSelText(row.text);
             for (int i = 0; i < row.saves; ++i) first.Output().Save();
         }
         const QByteArray saved = File(kPage);
         ASSERT_FALSE(saved.isEmpty());
 
-        ProgramRun second(fakes_, reader_, store_);
+        ProgramRun second(fakes_);
         second.Output().OpenProjectAt(kFolder);
         EXPECT_EQ(second.editor.Text(), row.trailingBreak ? row.text.chopped(2) : row.text);
         EXPECT_EQ(second.fields.PagePath(), kPage);
@@ -110,7 +101,7 @@ TEST_F(ReopenTest, SaveReopenSaveWritesTheSamePage) {
 
 TEST_F(ReopenTest, AnEmptyBodyOpensAsAnEmptyEditorWithTheProjectAsTarget) {
     File(kPage) = PageFileBytes(QString(), SaveKind::Later);
-    ProgramRun run(fakes_, reader_, store_);
+    ProgramRun run(fakes_);
     run.Output().OpenProjectAt(kFolder);
     EXPECT_EQ(run.editor.TextLength(), 0);
     EXPECT_EQ(run.fields.PagePath(), kPage);
@@ -119,11 +110,11 @@ TEST_F(ReopenTest, AnEmptyBodyOpensAsAnEmptyEditorWithTheProjectAsTarget) {
 
 TEST_F(ReopenTest, OpensTheFolderOfADroppedIndexHtml) {
     File(kPage) = PageFileBytes(QStringLiteral("<p>x</p>"), SaveKind::Later);
-    ProgramRun run(fakes_, reader_, store_);
+    ProgramRun run(fakes_);
     run.Output().OpenProjectAt(kPage);
     EXPECT_EQ(run.editor.Text(), "<p>x</p>");
     EXPECT_EQ(run.fields.PagePath(), kPage);
-    EXPECT_EQ(store_.folders, QStringList{kFolder});
+    EXPECT_EQ(fakes_.recentStore.folders, QStringList{kFolder});
 }
 
 TEST_F(ReopenTest, AnotherPageGivesItsBodyAfterAQuestion) {
@@ -148,9 +139,9 @@ TEST_F(ReopenTest, AnotherPageGivesItsBodyAfterAQuestion) {
         File(kPage) = row.page;
         fakes_.questionBox.asked.clear();
         fakes_.questionBox.answer = true;
-        ProgramRun run(fakes_, reader_, store_);
+        ProgramRun run(fakes_);
         run.Output().OpenProjectAt(kFolder);
-        EXPECT_EQ(fakes_.questionBox.asked, QStringList{OutputText(kForeignPageQuestion)});
+        EXPECT_EQ(fakes_.questionBox.asked, QStringList{ProjectText(kForeignPageQuestion)});
         QString expected = row.body;
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
             .replace(u'\n', QStringLiteral("\r\n"));
@@ -160,7 +151,7 @@ TEST_F(ReopenTest, AnotherPageGivesItsBodyAfterAQuestion) {
     // Answered No: nothing changes.
     File(kPage) = "<p>other</p>";
     fakes_.questionBox.answer = false;
-    ProgramRun run(fakes_, reader_, store_);
+    ProgramRun run(fakes_);
     run.editor.SetSelText(QStringLiteral("mine"));
     run.Output().OpenProjectAt(kFolder);
     EXPECT_EQ(run.editor.Text(), "mine");
@@ -172,10 +163,10 @@ TEST_F(ReopenTest, ReplacingTextAsksFirst) {
     for (const bool yes : {false, true}) {
         fakes_.questionBox.asked.clear();
         fakes_.questionBox.answer = yes;
-        ProgramRun run(fakes_, reader_, store_);
+        ProgramRun run(fakes_);
         run.editor.SetSelText(QStringLiteral("unsaved work"));
         run.Output().OpenProjectAt(kFolder);
-        EXPECT_EQ(fakes_.questionBox.asked, QStringList{OutputText(kReplaceTextQuestion)});
+        EXPECT_EQ(fakes_.questionBox.asked, QStringList{ProjectText(kReplaceTextQuestion)});
         EXPECT_EQ(run.editor.Text(), yes ? "<p>saved</p>" : "unsaved work");
         EXPECT_EQ(run.fields.PagePath(), yes ? kPage : QString());
     }
@@ -190,54 +181,54 @@ TEST_F(ReopenTest, BadInputGetsItsMessageAndLeavesEverythingAsItWas) {
         QString message;
     };
     const Row rows[] = {
-        {"no index.html", [] {}, other, OutputText(kNoPageText).arg(other)},
+        {"no index.html", [] {}, other, ProjectText(kNoPageText).arg(other)},
         {"not UTF-8", [&] { File(other + "/index.html") = "<p>\xC4\xE3\xBA\xC3</p>"; }, other,
-         OutputText(kNotUtf8Text).arg(other + "/index.html")},
+         ProjectText(kNotUtf8Text).arg(other + "/index.html")},
         {"binary", [&] { File(other + "/index.html") = QByteArray("PK\x03\x04\0\0", 6); }, other,
-         OutputText(kNotUtf8Text).arg(other + "/index.html")},
+         ProjectText(kNotUtf8Text).arg(other + "/index.html")},
         {"over 64 MiB",
          [&] {
              File(other + "/index.html") = "<p>x</p>";
-             reader_.sizes[other + "/index.html"] = kMaxPageBytes + 1;
+             fakes_.files.sizes[other + "/index.html"] = kMaxPageBytes + 1;
          },
-         other, OutputText(kTooLargeText).arg(other + "/index.html")},
+         other, ProjectText(kTooLargeText).arg(other + "/index.html")},
         {"unreadable folder",
          [&] {
              File(other + "/index.html") = "<p>x</p>";
-             reader_.unreadable.insert(other);
+             fakes_.files.unreadable.insert(other);
          },
-         other, OutputText(kUnreadableFolderText).arg(other)},
+         other, ProjectText(kUnreadableFolderText).arg(other)},
         {"missing folder", [] {}, QStringLiteral("/gone"),
-         OutputText(kUnreadableFolderText).arg("/gone")},
+         ProjectText(kUnreadableFolderText).arg("/gone")},
         {"another file", [&] { File(other + "/notes.txt") = "x"; }, other + "/notes.txt",
-         OutputText(kNotAProjectText).arg(other + "/notes.txt")},
+         ProjectText(kNotAProjectText).arg(other + "/notes.txt")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fakes_.files.files.clear();
         fakes_.files.folders = {other};
-        reader_.sizes.clear();
-        reader_.unreadable.clear();
+        fakes_.files.sizes.clear();
+        fakes_.files.unreadable.clear();
         row.arrange();
-        ProgramRun run(fakes_, reader_, store_);
+        ProgramRun run(fakes_);
         run.editor.SetSelText(QStringLiteral("kept"));
         run.fields.SetPagePath(QStringLiteral("/before/index.html"));
         EXPECT_EQ(Error([&] { run.Output().OpenProjectAt(row.path); }), row.message);
         EXPECT_EQ(run.editor.Text(), "kept");
         EXPECT_EQ(run.fields.PagePath(), "/before/index.html");
-        EXPECT_TRUE(store_.folders.isEmpty());
+        EXPECT_TRUE(fakes_.recentStore.folders.isEmpty());
     }
 }
 
 TEST_F(ReopenTest, RecentProjectsKeepEightNewestFirstAndDropGoneFolders) {
-    RecentProjects recent(store_);
+    RecentProjects recent(fakes_.recentStore);
     for (int i = 1; i <= 10; ++i) recent.Add(QStringLiteral("/p/%1").arg(i));
     recent.Add(QStringLiteral("/p/7/"));  // the same folder again goes first, once
     EXPECT_EQ(recent.Folders(),
               QStringList({"/p/7", "/p/10", "/p/9", "/p/8", "/p/6", "/p/5", "/p/4", "/p/3"}));
 
     // Saving and opening put their folder first.
-    ProgramRun run(fakes_, reader_, store_);
+    ProgramRun run(fakes_);
     run.editor.SetSelText(QStringLiteral("<p>x</p>"));
     run.Output().Save();
     EXPECT_EQ(recent.Folders().first(), kFolder);
@@ -245,12 +236,12 @@ TEST_F(ReopenTest, RecentProjectsKeepEightNewestFirstAndDropGoneFolders) {
 
     // A folder that is gone: dropped, with a message, the editor untouched.
     EXPECT_EQ(Error([&] { run.Output().OpenRecent(QStringLiteral("/p/9")); }),
-              OutputText(kRecentGoneText).arg("/p/9"));
+              ProjectText(kRecentGoneText).arg("/p/9"));
     EXPECT_FALSE(recent.Folders().contains("/p/9"));
     EXPECT_EQ(run.editor.Text(), "<p>x</p>");
 
     // A stored list with duplicates and more than eight entries reads as eight distinct ones.
-    store_.folders = {"/a", "/a/", "/b", "/c", "/d", "/e", "/f", "/g", "/h", "/i"};
+    fakes_.recentStore.folders = {"/a", "/a/", "/b", "/c", "/d", "/e", "/f", "/g", "/h", "/i"};
     EXPECT_EQ(recent.Folders(), QStringList({"/a", "/b", "/c", "/d", "/e", "/f", "/g", "/h"}));
 }
 
