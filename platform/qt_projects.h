@@ -10,7 +10,7 @@
 namespace tarnwick {
 
 // QSettings in the desktop's usual place for the user's configuration (on Linux
-// ~/.config/Tarnwick/Tarnwick.conf), key "recentProjects".
+// ~/.config/Tarnwick/Tarnwick.ini), key "recentProjects".
 class QtRecentStore : public RecentStore {
   public:
     QStringList Load() const override;

@@ -132,7 +132,10 @@ QByteArray RealFileOps::ReadFile(const QString& path, qint64 limit) const {
     qint64 chunk = qint64(1) << 16;
     while (bytes.size() < wanted) {
         const qsizetype at = bytes.size();
-        const qsizetype ask = qsizetype(std::min(chunk, wanted - at));
+        // Whole pages are asked for (some files of the system refuse other sizes); what comes
+        // past `wanted` is dropped below.
+        const qint64 left = wanted - at;
+        const qsizetype ask = qsizetype(left >= chunk ? chunk : (left + 4095) / 4096 * 4096);
         bytes.resize(at + ask);
         const ssize_t n = ::read(fd, bytes.data() + at, std::size_t(ask));
         if (n < 0 && errno == EINTR) {
@@ -140,11 +143,10 @@ QByteArray RealFileOps::ReadFile(const QString& path, qint64 limit) const {
             continue;
         }
         if (n < 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
-        bytes.resize(at + n);
+        bytes.resize(std::min<qint64>(at + n, wanted));
         if (n == 0) break;
         chunk = std::min(chunk * 2, qint64(1) << 24);
     }
-    bytes.squeeze();
     return bytes;
 #else
     QFile file(path);

@@ -150,6 +150,13 @@ class FakeLiveLauncher : public LivePreviewLauncher {
     int starts = 0;
 };
 
+// Real objects in place of some fakes: files on disk, a program started.
+struct RealParts {
+    FileOps* files = nullptr;
+    PreviewLauncher* previewLauncher = nullptr;
+    LivePreviewLauncher* liveLauncher = nullptr;
+};
+
 // One of each fake, wired into a Platform.
 struct FakePlatform {
     FakeErrorBox errorBox;
@@ -162,13 +169,7 @@ struct FakePlatform {
     FakeRecentStore recentStore;
     FakeLiveLauncher liveLauncher;
 
-    // Real objects in place of some fakes: files on disk, a program started.
-    struct Replaced {
-        FileOps* files = nullptr;
-        PreviewLauncher* previewLauncher = nullptr;
-        LivePreviewLauncher* liveLauncher = nullptr;
-    };
-    Platform Get(Replaced real = {}) {
+    Platform Get(RealParts real = {}) {
         return Platform{errorBox,
                         questionBox,
                         folderPicker,
@@ -180,7 +181,7 @@ struct FakePlatform {
                         real.liveLauncher ? *real.liveLauncher : liveLauncher};
     }
     // `realFiles` in place of the in-memory file system, for tests on disk.
-    Platform Get(FileOps* realFiles) { return Get(Replaced{.files = realFiles}); }
+    Platform Get(FileOps* realFiles) { return Get(RealParts{.files = realFiles}); }
 };
 
 }  // namespace tarnwick

@@ -192,6 +192,10 @@ TEST_F(ReopenTest, BadInputGetsItsMessageAndLeavesEverythingAsItWas) {
              fakes_.files.sizes[other + "/index.html"] = kMaxPageBytes + 1;
          },
          other, ProjectText(kTooLargeText).arg(other + "/index.html")},
+        // A file whose size reads as 0 but which yields without end (a link to
+        // /proc/self/pagemap): refused after the limit, not read on.
+        {"size lies", [&] { fakes_.files.endless.insert(other + "/index.html"); }, other,
+         ProjectText(kTooLargeText).arg(other + "/index.html")},
         {"unreadable folder",
          [&] {
              File(other + "/index.html") = "<p>x</p>";
@@ -209,6 +213,7 @@ TEST_F(ReopenTest, BadInputGetsItsMessageAndLeavesEverythingAsItWas) {
         fakes_.files.folders = {other};
         fakes_.files.sizes.clear();
         fakes_.files.unreadable.clear();
+        fakes_.files.endless.clear();
         row.arrange();
         ProgramRun run(fakes_);
         run.editor.SetSelText(QStringLiteral("kept"));
@@ -218,6 +223,21 @@ TEST_F(ReopenTest, BadInputGetsItsMessageAndLeavesEverythingAsItWas) {
         EXPECT_EQ(run.fields.PagePath(), "/before/index.html");
         EXPECT_TRUE(fakes_.recentStore.folders.isEmpty());
     }
+}
+
+// A later save backs the old page up: one that has become a file without end is read only up to
+// the limit, and the save stops with a message before anything is written.
+TEST_F(ReopenTest, ABackupOfAPageWithoutEndStopsTheSave) {
+    ProgramRun run(fakes_);
+    run.editor.SetSelText(QStringLiteral("<p>x</p>"));
+    run.Output().Save();
+    ASSERT_EQ(run.fields.PagePath(), kPage);
+    fakes_.files.files.remove(kPage);
+    fakes_.files.endless.insert(kPage);
+    const int writes = fakes_.files.writes;
+    EXPECT_EQ(Error([&] { run.Output().Save(); }), ProjectText(kBackupTooLargeText).arg(kPage));
+    EXPECT_EQ(fakes_.files.writes, writes) << "written without a backup";
+    EXPECT_EQ(run.editor.Text(), "<p>x</p>");
 }
 
 TEST_F(ReopenTest, RecentProjectsKeepEightNewestFirstAndDropGoneFolders) {
