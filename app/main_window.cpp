@@ -22,6 +22,7 @@
 #include "app/error_guard.h"
 #include "app/hidden_save_fields.h"
 #include "app/palette.h"
+#include "app/problem_bar.h"
 #include "app/property_page.h"
 #include "app/starter_chooser.h"
 #include "app/table_text.h"
@@ -168,6 +169,7 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     project_ =
         std::make_unique<Project>(*editor_, saveState_, platform_, ToolsHtmlDir(), recent_.get());
     createLivePreview();
+    createProblemBar();
     setAcceptDrops(true);
     installEventFilter(this);
     editor_->viewport()->installEventFilter(this);
@@ -405,6 +407,15 @@ void TForm1::createLivePreview() {
     connect(&saveState_, &SaveState::Changed, live_.get(), &LivePreview::Changed);
 }
 
+// The page check: its count in the top panel between the category buttons and the tools button,
+// its marks in the editor. Swatches from the framework's style sheet a save copies.
+void TForm1::createProblemBar() {
+    problemBar_ = new ProblemBar(
+        *editor_, topPanel_, QRect(450, 18, 235, 42), this,
+        [this] { return saveState_.NextSaveKind(); },
+        SwatchesFromCssDir(QDir(ToolsHtmlDir()).filePath(QStringLiteral("css"))));
+}
+
 // A folder or an index.html dropped anywhere on the window, the editor included (which would
 // otherwise take the file's address as text).
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -496,6 +507,7 @@ void TForm1::InsertFromPage(int index, std::size_t button) {
     const PropertyPage& page = PropertyPageAt(index);
     const Snippet snippet = page.Table().buttons.at(button).build(page.Values());
     InsertSnippet(*editor_, QString::fromStdU16String(snippet));
+    problemBar_->Inserted();
 }
 
 }  // namespace tarnwick

@@ -29,6 +29,7 @@ class Project;
 class LivePreview;
 class PageSource;
 class RecentProjects;
+class ProblemBar;
 class PropertyPage;
 class TopPanel;
 
@@ -63,6 +64,7 @@ class TForm1 : public QMainWindow {
     void OpenProject(const QString& path);
 
     LivePreview& Live() { return *live_; }
+    ProblemBar& Problems() { return *problemBar_; }
 
     // The tools menu's commands, each run inside the guard by its menu item.
     void N1Click();  // preview
@@ -91,6 +93,7 @@ class TForm1 : public QMainWindow {
     void createToolsMenu();
     void createRecentMenu();
     void createLivePreview();
+    void createProblemBar();
     void FillRecentMenu();
 
     // The project of this window's editor and save state.
@@ -124,6 +127,7 @@ class TForm1 : public QMainWindow {
     QMenu* recentMenu_ = nullptr;
     std::unique_ptr<PageSource> livePage_;  // what live_ shows
     std::unique_ptr<LivePreview> live_;
+    ProblemBar* problemBar_ = nullptr;  // child of the window
     std::unique_ptr<RecentProjects> recent_;
     std::unique_ptr<Project> project_;
     QString startersDir_;

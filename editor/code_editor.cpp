@@ -513,6 +513,13 @@ void CodeEditor::ReportAccessibilityEvent(QAccessibleEvent* event) {
     QAccessible::updateAccessibility(event);
 }
 
+void CodeEditor::AnnounceDescription(const QString& text) {
+    setAccessibleDescription(text);
+    // Qt 6.4's widget keeps a new description to itself.
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    ReportAccessibilityEvent(&event);
+}
+
 QsciScintilla* CodeEditor::Widget() const {
     return const_cast<CodeEditor*>(this);
 }

@@ -99,6 +99,9 @@ class CodeEditor : public QsciScintilla, public AccessibilityHost {
     // Sends an active accessibility client the report of a text change still waiting for its end.
     void FlushAccessibilityEvents() override;
     bool AccessibilityActive() const override { return accessible_; }  // a client is listening
+    // Makes `text` the editor's accessible description and tells the client so, also when it is
+    // the same text again: how a message about the text under the caret is announced.
+    void AnnounceDescription(const QString& text);
 
     // Groups every change until it ends into one undo step.
     class UndoStep {

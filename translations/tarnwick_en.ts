@@ -118,6 +118,61 @@
     </message>
 </context>
 <context>
+    <name>PageCheck</name>
+    <message>
+        <source>元素 &lt;%1&gt; 没有结束标签（unclosed element）</source>
+        <translation>Element &lt;%1&gt; has no end tag (unclosed element)</translation>
+    </message>
+    <message>
+        <source>结束标签 %1 没有对应的开始标签（stray end tag）</source>
+        <translation>End tag %1 has no start tag (stray end tag)</translation>
+    </message>
+    <message>
+        <source>元素 &lt;%1&gt; 在 %2 之前没有结束，标签交错（misnested element）</source>
+        <translation>Element &lt;%1&gt; is not closed before %2 (misnested element)</translation>
+    </message>
+    <message>
+        <source>结束标签 &lt;/%1&gt; 与这里打开的元素不对应，标签交错（misnested element）</source>
+        <translation>End tag &lt;/%1&gt; does not match the element open here (misnested element)</translation>
+    </message>
+    <message>
+        <source>属性 %1 在同一个标签中重复，浏览器只用第一个（duplicate attribute）</source>
+        <translation>Attribute %1 is repeated in one tag; browsers use the first (duplicate attribute)</translation>
+    </message>
+    <message>
+        <source>标签或注释没有结束就到了页面末尾（unexpected end）：%1</source>
+        <translation>A tag or comment runs to the end of the page (unexpected end): %1</translation>
+    </message>
+    <message>
+        <source>id “%1” 在页面中已用过（第 %2 行），一个文件的各页共用一个文档（duplicate id）</source>
+        <translation>id &quot;%1&quot; is already used (line %2); all pages of a file share one document (duplicate id)</translation>
+    </message>
+    <message>
+        <source>色板 “%1” 在项目的样式表中没有定义（unknown swatch）</source>
+        <translation>Swatch &quot;%1&quot; is not defined in the project&apos;s style sheets (unknown swatch)</translation>
+    </message>
+    <message>
+        <source>data-role “%1” 不是 jQuery Mobile 1.4.5 认识的角色（unknown role）</source>
+        <translation>data-role &quot;%1&quot; is not a role jQuery Mobile 1.4.5 knows (unknown role)</translation>
+    </message>
+    <message>
+        <source>“%1” 不在任何 data-role=&quot;page&quot; 之内，框架不会处理它（outside page）</source>
+        <translation>&quot;%1&quot; is outside every data-role=&quot;page&quot;; the framework leaves it alone (outside page)</translation>
+    </message>
+    <message>
+        <source>面板必须直接放在它的页面 div 之内，不能放在其他元素里（panel placement）</source>
+        <translation>A panel must be a direct child of its page div, not inside another element (panel placement)</translation>
+    </message>
+    <message>
+        <source>链接指向 #%1，但页面中没有这个 id（missing target）</source>
+        <translation>The link points to #%1, but no element has that id (missing target)</translation>
+    </message>
+    <message>
+        <source>label 的 for=“%1” 没有对应 id 的元素（missing label target）</source>
+        <translation>The label&apos;s for=&quot;%1&quot; names no element (missing label target)</translation>
+    </message>
+</context>
+<context>
     <name>PageTable</name>
     <message>
         <source>Button按钮</source>
@@ -614,6 +669,29 @@
     <message>
         <source>Text：</source>
         <translation>Text:</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemBar</name>
+    <message>
+        <source>页面检查：下一个问题 (F8)，上一个问题 (Shift+F8)</source>
+        <translation>Page check: next problem (F8), previous problem (Shift+F8)</translation>
+    </message>
+    <message>
+        <source>下一个问题</source>
+        <translation>Next problem</translation>
+    </message>
+    <message>
+        <source>上一个问题</source>
+        <translation>Previous problem</translation>
+    </message>
+    <message>
+        <source>页面检查：没有问题</source>
+        <translation>Page check: no problems</translation>
+    </message>
+    <message>
+        <source>页面检查：%1 个错误，%2 个警告</source>
+        <translation>Page check: %1 errors, %2 warnings</translation>
     </message>
 </context>
 <context>

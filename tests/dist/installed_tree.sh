@@ -50,14 +50,14 @@ done <"$work/contents"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/tarnwick usr/bin/tarnwick-snippets usr/libexec/tarnwick/tarnwick-preview \
+for f in usr/bin/tarnwick usr/bin/tarnwick-snippets usr/bin/tarnwick-check usr/libexec/tarnwick/tarnwick-preview \
   usr/share/tarnwick/html/css/mobile.css usr/share/tarnwick/html/js/jquery.js \
   usr/share/tarnwick/html/js/mobile.js usr/share/tarnwick/about.html \
   usr/share/applications/tarnwick.desktop usr/share/icons/hicolor/scalable/apps/tarnwick.svg \
   usr/share/icons/hicolor/48x48/apps/tarnwick.png usr/share/icons/hicolor/128x128/apps/tarnwick.png \
   usr/share/icons/hicolor/256x256/apps/tarnwick.png usr/share/doc/tarnwick/copyright \
   usr/share/doc/tarnwick/changelog.gz usr/share/man/man1/tarnwick.1.gz \
-  usr/share/man/man1/tarnwick-snippets.1.gz; do
+  usr/share/man/man1/tarnwick-snippets.1.gz usr/share/man/man1/tarnwick-check.1.gz; do
   [ -f "$root/$f" ] || fail "the package lacks /$f"
 done
 ls "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null || fail "the package lacks its AppStream data"
@@ -68,7 +68,7 @@ appstreamcli validate-tree --no-net --pedantic "$root" >"$work/appstream.log" 2>
   { cat "$work/appstream.log" >&2; fail "appstreamcli validate-tree failed"; }
 
 # Nothing points back into the build or source tree: no RPATH, no build paths in any file.
-for program in usr/bin/tarnwick usr/bin/tarnwick-snippets usr/libexec/tarnwick/tarnwick-preview; do
+for program in usr/bin/tarnwick usr/bin/tarnwick-snippets usr/bin/tarnwick-check usr/libexec/tarnwick/tarnwick-preview; do
   if readelf -d "$root/$program" | grep -qE 'RPATH|RUNPATH'; then fail "/$program has an RPATH"; fi
 done
 for tree in "$(cd "$build" && pwd)" "$(cd "$source_dir" && pwd)"; do
@@ -93,6 +93,20 @@ sed 's/$/\r/' >"$work/grid.expected" <<'GRID'
 <!-- 网格结束 -->
 GRID
 cmp "$work/grid" "$work/grid.expected" || fail "tarnwick-snippets printed another grid"
+
+# tarnwick-check reads the swatches of the installed theme (a and b, not c) and prints each
+# problem with file, line and column; an error gives exit status 1.
+printf '<!doctype html><html><head><title>t</title></head><body>\n<div data-role="page" data-theme="b">\n<div data-role="header" data-theme="c"></div></span>\n</div></body></html>\n' >"$work/check.html"
+set +e
+"$root/usr/bin/tarnwick-check" "$work/check.html" >"$work/check.out"
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "tarnwick-check exited with $status on a page with an error"
+grep -q "^$work/check.html:3:37: warning: .*\[unknown-swatch\]\$" "$work/check.out" ||
+  fail "tarnwick-check printed: $(cat "$work/check.out")"
+grep -q "^$work/check.html:3:46: error: .*\[stray-end-tag\]\$" "$work/check.out" ||
+  fail "tarnwick-check printed: $(cat "$work/check.out")"
+[ "$(wc -l <"$work/check.out")" -eq 2 ] || fail "tarnwick-check printed: $(cat "$work/check.out")"
 
 # The program's files found at their installed places; a first save copies the installed
 # framework files into a new project.
