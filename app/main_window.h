@@ -13,6 +13,7 @@
 
 #include "platform/platform.h"
 #include "project/document_output.h"
+#include "project/session_store.h"
 
 class QAbstractButton;
 class QAction;
@@ -23,6 +24,9 @@ class QToolButton;
 namespace tarnwick {
 
 class CodeEditor;
+class EditorSearch;
+class FindBar;
+class GoToLineBar;
 class HiddenSaveFields;
 class LivePreview;
 class RecentProjects;
@@ -61,6 +65,13 @@ class TForm1 : public QMainWindow {
 
     LivePreview& Live() { return *live_; }
 
+    // The editor text differs from the page last saved or opened (or nothing was saved yet and the
+    // editor is not empty). The caption carries a marker while it does.
+    bool Unsaved() const;
+    // The kept session: what the editor and the save target hold now, and putting that back.
+    SessionData SessionSnapshot() const;
+    void RestoreSession(const SessionData& data);
+
     // The tools menu's commands, each run inside the guard by its menu item.
     void N1Click();  // preview
     void N2Click();  // save
@@ -69,6 +80,19 @@ class TForm1 : public QMainWindow {
     void N5Click();  // about
     void N6Click();  // live preview
     void N7Click();  // open a project
+
+    // The find and replace bar under the editor, find next / previous (with the bar open or
+    // closed), and the go-to-line field.
+    void OpenFind();
+    void OpenReplace();
+    void FindNext();
+    void FindPrevious();
+    void OpenGoToLine();
+
+  signals:
+    // The save target or the unsaved state changed without the text changing (a save, a project
+    // opened): the kept session has news.
+    void SessionStateChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +106,7 @@ class TForm1 : public QMainWindow {
     void createRecentMenu();
     void createLivePreview();
     void FillRecentMenu();
+    void UpdateCaption();
 
     // The tools menu's commands over this window's editor, save fields and session.
     DocumentOutput Output();
@@ -109,12 +134,18 @@ class TForm1 : public QMainWindow {
     std::vector<QWidget*> propertyScrollAreas_;  // the scroll area holding each built page
     QWidget* editorPanel_ = nullptr;
     CodeEditor* editor_ = nullptr;
+    EditorSearch* search_ = nullptr;  // child of the editor
+    FindBar* findBar_ = nullptr;
+    GoToLineBar* goToLineBar_ = nullptr;
     // The save state of the tools menu's save and preview commands.
     std::unique_ptr<HiddenSaveFields> saveFields_;
     QMenu* recentMenu_ = nullptr;
     std::unique_ptr<LivePreview> live_;
     std::unique_ptr<RecentProjects> recent_;  // once the platform has a store
     OutputSession session_;
+    // A restored text that differed from its saved page: unsaved until the next save or open,
+    // since undo cannot lead back to that page.
+    bool restoredUnsaved_ = false;
 };
 
 }  // namespace tarnwick

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "editor/code_editor.h"
+#include "editor/editor_state.h"
 #include "platform/file_ops.h"
 #include "platform/program_files.h"
 #include "platform/projects.h"
@@ -53,6 +54,7 @@ void DocumentOutput::Save() {
     if (!fields_.PagePath().isEmpty()) {
         WritePage(fields_.PagePath(), PageFileBytes(text, NextSaveKind(fields_, session_)));
         if (session_) session_->nextSaveWithoutBreak = false;
+        Saved();
         Remember();
         return;
     }
@@ -77,10 +79,16 @@ void DocumentOutput::Save() {
             failed.append(html + script + QStringLiteral(": ") + why);
     }
     WritePage(fields_.PagePath(), PageFileBytes(text, SaveKind::First));
+    Saved();
     Remember();
     // The page's files now come from the project folder.
     if (session_ && session_->targetChanged) session_->targetChanged();
     if (!failed.isEmpty()) ReportMissingFrameworkFiles(failed);
+}
+
+void DocumentOutput::Saved() {
+    MarkEditorSaved(editor_);
+    if (session_ && session_->saved) session_->saved();
 }
 
 void DocumentOutput::Remember() {
@@ -171,7 +179,10 @@ void DocumentOutput::OpenProjectAt(const QString& path) {
 
     QuestionBox& ask = *platform_.questionBox;
     if (read.form == ReopenedPage::Other && !ask.AskYesNo(OutputText(kForeignPageQuestion))) return;
-    if (editor_.TextLength() > 0 && !ask.AskYesNo(OutputText(kReplaceTextQuestion))) return;
+    // Only a text that would be lost is asked about: one that is not the page it was saved as.
+    const bool wouldLose = editor_.TextLength() > 0 &&
+                           (!session_ || !session_->textUnsaved || session_->textUnsaved());
+    if (wouldLose && !ask.AskYesNo(OutputText(kReplaceTextQuestion))) return;
 
     editor_.Clear();
     if (!read.body.isEmpty()) editor_.SetSelText(read.body);
@@ -179,6 +190,7 @@ void DocumentOutput::OpenProjectAt(const QString& path) {
     editor_.SetSelLength(0);
     fields_.SetPagePath(page);
     fields_.SetFolder(Join(folder, QStringLiteral("html")));
+    Saved();
     if (session_) {
         session_->nextSaveWithoutBreak = read.form == ReopenedPage::SavedWithoutBreak;
         if (session_->recent) session_->recent->Add(QFileInfo(folder).absoluteFilePath());

@@ -27,6 +27,11 @@ struct OutputSession {
     // The reopened page had no line break before "</body>" (a first save's form): its next save
     // writes that form again, so that saving without a change gives the same page.
     bool nextSaveWithoutBreak = false;
+    // Called after the text was saved as the page, or a page was opened into the editor: the text
+    // is now the saved page's.
+    std::function<void()> saved;
+    // Whether the editor text differs from its saved page. Missing: any text counts as unsaved.
+    std::function<bool()> textUnsaved;
 };
 
 // What the commands say to the user, marked for translation in the context "DocumentOutput" (the
@@ -76,6 +81,8 @@ class DocumentOutput {
     void ReportMissingFrameworkFiles(const QStringList& failed);
     // The saved project first in the recent-projects list.
     void Remember();
+    // The editor's text is the page's now.
+    void Saved();
 
     CodeEditor& editor_;
     SaveFields& fields_;
