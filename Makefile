@@ -1,7 +1,7 @@
 # Shortcuts once ./test.sh or ./run.sh has set the machine up.
 BUILD ?= build
 
-.PHONY: all build test bench run package clean format check-asan fuzz
+.PHONY: all build test bench run package clean format check-asan fuzz fuzz-minimise
 
 all: build
 
@@ -42,7 +42,7 @@ check-asan:
 # corpus (fuzz/corpus/<target>); what they find new goes to build-fuzz/corpus/<target>.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= fuzz_integer fuzz_builders fuzz_insert_snippet fuzz_highlight
+FUZZ_TARGETS ?= fuzz_integer fuzz_builders fuzz_insert_snippet fuzz_highlight fuzz_read_page
 
 fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
@@ -58,6 +58,18 @@ fuzz:
 	  else \
 	    tail -n 60 $(FUZZ_BUILD)/$$t.log; exit 1; \
 	  fi; \
+	done
+
+# Remakes each seed corpus as the fewest inputs that reach every edge the seeds and the runs' finds
+# (build-fuzz/corpus/<target>) reach together; run `make fuzz` first. Review and commit the result.
+fuzz-minimise:
+	@for t in $(FUZZ_TARGETS); do \
+	  rm -rf $(FUZZ_BUILD)/minimised/$$t; mkdir -p $(FUZZ_BUILD)/minimised/$$t $(FUZZ_BUILD)/corpus/$$t; \
+	  $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen $(FUZZ_BUILD)/$$t -set_cover_merge=1 -use_counters=0 \
+	    $(FUZZ_BUILD)/minimised/$$t fuzz/corpus/$$t $(FUZZ_BUILD)/corpus/$$t \
+	    > $(FUZZ_BUILD)/$$t.merge.log 2>&1 || { tail -n 30 $(FUZZ_BUILD)/$$t.merge.log; exit 1; }; \
+	  rm -rf fuzz/corpus/$$t; cp -r $(FUZZ_BUILD)/minimised/$$t fuzz/corpus/$$t; \
+	  echo "$$t: $$(ls fuzz/corpus/$$t | wc -l) seeds"; \
 	done
 
 format:

@@ -61,10 +61,19 @@ FindBar::FindBar(CodeEditor& editor, EditorSearch& search, QWidget* parent)
     status_->setMinimumWidth(120);
     auto* close = Named(new QPushButton(Tr(QT_TRANSLATE_NOOP("FindBar", "关闭 Close"))),
                         "CloseFindBar", Tr(QT_TRANSLATE_NOOP("FindBar", "关闭 Close")));
-    for (QWidget* w : std::initializer_list<QWidget*>{pattern_, previous, next, matchCase_,
-                                                      wholeWord_, regex_, wrap_, status_, close})
-        findRow->addWidget(w, w == pattern_ ? 1 : 0);
+    // The pattern and its buttons, then the options and the count: two rows fit the editor's
+    // width in the smallest window.
+    findRow->addWidget(pattern_, 1);
+    findRow->addWidget(previous);
+    findRow->addWidget(next);
+    findRow->addWidget(close);
     rows->addLayout(findRow);
+    auto* optionRow = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{matchCase_, wholeWord_, regex_, wrap_})
+        optionRow->addWidget(w);
+    optionRow->addStretch(1);
+    optionRow->addWidget(status_);
+    rows->addLayout(optionRow);
 
     replaceRow_ = new QWidget;
     auto* replaceRow = new QHBoxLayout(replaceRow_);
@@ -82,6 +91,12 @@ FindBar::FindBar(CodeEditor& editor, EditorSearch& search, QWidget* parent)
     replaceRow->addWidget(replaceAll);
     replaceRow->addStretch(0);
     rows->addWidget(replaceRow_);
+
+    // Keyboard order: as the rows read.
+    const QList<QWidget*> order = {pattern_,     previous,   next,      close,
+                                   matchCase_,   wholeWord_, regex_,    wrap_,
+                                   replacement_, replace,    replaceAll};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     connect(pattern_, &QLineEdit::textEdited, this, &FindBar::ApplyQuery);
     for (QCheckBox* box : {matchCase_, wholeWord_, regex_, wrap_})

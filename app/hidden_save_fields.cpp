@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "app/accessibility.h"
+#include "project/save_state.h"
 
 namespace tarnwick {
 
@@ -18,21 +19,16 @@ QLineEdit* HiddenLineEdit(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-HiddenSaveFields::HiddenSaveFields(QWidget* parent)
+HiddenSaveFields::HiddenSaveFields(const SaveState& state, QWidget* parent)
     : pagePath_(HiddenLineEdit(parent, QStringLiteral("sEdit3"))),
-      folder_(HiddenLineEdit(parent, QStringLiteral("sEdit4"))) {}
+      folder_(HiddenLineEdit(parent, QStringLiteral("sEdit4"))) {
+    Show(state);
+    QObject::connect(&state, &SaveState::Changed, pagePath_, [this, &state] { Show(state); });
+}
 
-QString HiddenSaveFields::PagePath() const {
-    return pagePath_->text();
-}
-void HiddenSaveFields::SetPagePath(const QString& path) {
-    pagePath_->setText(path);
-}
-QString HiddenSaveFields::Folder() const {
-    return folder_->text();
-}
-void HiddenSaveFields::SetFolder(const QString& folder) {
-    folder_->setText(folder);
+void HiddenSaveFields::Show(const SaveState& state) {
+    pagePath_->setText(state.PagePath());
+    folder_->setText(state.Folder());
 }
 
 }  // namespace tarnwick

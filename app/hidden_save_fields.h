@@ -1,25 +1,24 @@
-// The window's save state: the page path and the chosen folder in two hidden line edits, sEdit3
-// and sEdit4, as the designer placed them.
+// The window's view of the save state: the page path and the folder in two hidden line edits,
+// sEdit3 and sEdit4, kept under the names and in the places of the window's layout so that
+// saved expectations and tools that look for them find the same controls.
 #pragma once
-
-#include "project/save_state.h"
 
 class QLineEdit;
 class QWidget;
 
 namespace tarnwick {
 
-class HiddenSaveFields : public SaveFields {
-  public:
-    // Makes the two hidden line edits as children of `parent`, which owns them.
-    explicit HiddenSaveFields(QWidget* parent);
+class SaveState;
 
-    QString PagePath() const override;
-    void SetPagePath(const QString& path) override;
-    QString Folder() const override;
-    void SetFolder(const QString& folder) override;
+class HiddenSaveFields {
+  public:
+    // Makes the two hidden line edits as children of `parent`, which owns them, and keeps them
+    // showing `state` from now on.
+    HiddenSaveFields(const SaveState& state, QWidget* parent);
 
   private:
+    void Show(const SaveState& state);
+
     QLineEdit* pagePath_;
     QLineEdit* folder_;
 };

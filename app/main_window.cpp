@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -32,7 +33,7 @@
 #include "editor/insert_snippet.h"
 #include "live/live_preview.h"
 #include "platform/program_files.h"
-#include "project/document_output.h"
+#include "project/project.h"
 #include "project/recent_projects.h"
 #include "snippets/registry.h"
 
@@ -178,10 +179,15 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     createPropertyPanel();
     createEditor();
     createToolsMenu();
-    saveFields_ = std::make_unique<HiddenSaveFields>(central);
+    saveFields_ = std::make_unique<HiddenSaveFields>(saveState_, central);
     createLivePreview();
     connect(editor_, &QsciScintilla::modificationChanged, this, &TForm1::UpdateCaption);
     connect(editor_, &CodeEditor::Changed, this, &TForm1::UpdateCaption);
+    connect(&saveState_, &SaveState::Saved, this, [this] {
+        UpdateCaption();
+        emit SessionStateChanged();
+    });
+    connect(&saveState_, &SaveState::Changed, this, &TForm1::SessionStateChanged);
     setAcceptDrops(true);
     installEventFilter(this);
     editor_->viewport()->installEventFilter(this);
@@ -329,7 +335,6 @@ void TForm1::createToolsMenu() {
         // A menu closes before its item's command runs, also when a screen reader triggers the
         // item without the menu's own click handling.
         connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
-        // DocumentOutput keeps no state but the session's, so one is made per choice.
         OnClick(item, [this, command = row.command] { (this->*command)(); });
         if (row.control == kRecentAfter) createRecentMenu();
     }
@@ -373,19 +378,19 @@ void TForm1::createRecentMenu() {
 
 void TForm1::FillRecentMenu() {
     recentMenu_->clear();
-    const QStringList folders = Session().recent ? Session().recent->Folders() : QStringList();
+    Proj();
+    const QStringList folders = recent_ ? recent_->Folders() : QStringList();
     for (const QString& folder : folders) {
         QAction* item = recentMenu_->addAction(QDir::toNativeSeparators(folder));
         connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
-        OnClick(item, [this, folder] { Output().OpenRecent(folder); });
+        OnClick(item, [this, folder] { Proj().OpenRecent(folder); });
     }
     if (folders.isEmpty())
         recentMenu_->addAction(QCoreApplication::translate("TForm1", "（无）"))->setEnabled(false);
 }
 
 bool TForm1::Unsaved() const {
-    if (editor_->Utf8().isEmpty()) return false;
-    return restoredUnsaved_ || editor_->isModified() || saveFields_->PagePath().isEmpty();
+    return TextUnsaved(*editor_, saveState_);
 }
 
 void TForm1::UpdateCaption() {
@@ -401,73 +406,70 @@ SessionData TForm1::SessionSnapshot() const {
     data.anchor = selection.anchor;
     data.caret = selection.caret;
     data.firstLine = FirstVisibleLine(*editor_);
-    data.pagePath = saveFields_->PagePath();
-    data.folder = saveFields_->Folder();
-    data.nextSaveWithoutBreak = session_.nextSaveWithoutBreak;
+    data.pagePath = saveState_.PagePath();
+    data.folder = saveState_.Folder();
+    data.nextSaveWithoutBreak = saveState_.NextSaveWithoutBreak();
     data.unsaved = Unsaved();
     return data;
 }
 
 void TForm1::RestoreSession(const SessionData& data) {
     LoadEditorText(*editor_, data.text);
-    saveFields_->SetPagePath(data.pagePath);
-    saveFields_->SetFolder(data.folder);
-    session_.nextSaveWithoutBreak = data.nextSaveWithoutBreak;
-    restoredUnsaved_ = data.unsaved && !data.pagePath.isEmpty();
+    saveState_.SetPagePath(data.pagePath);
+    saveState_.SetFolder(data.folder);
+    saveState_.SetNextSaveWithoutBreak(data.nextSaveWithoutBreak);
+    saveState_.SetRestoredUnsaved(data.unsaved && !data.pagePath.isEmpty());
     SetSelection(*editor_, {data.anchor, data.caret});
     SetFirstVisibleLine(*editor_, data.firstLine);
-    live_->Changed();
     UpdateCaption();
 }
 
-OutputSession& TForm1::Session() {
-    if (!recent_ && platform_.recentStore)
-        recent_ = std::make_unique<RecentProjects>(*platform_.recentStore);
-    session_.recent = recent_.get();
-    session_.targetChanged = [this] { live_->Changed(); };
-    session_.saved = [this] {
-        restoredUnsaved_ = false;
-        UpdateCaption();
-        emit SessionStateChanged();
-    };
-    session_.textUnsaved = [this] { return Unsaved(); };
-    return session_;
-}
-
-DocumentOutput TForm1::Output() {
-    return DocumentOutput(*editor_, *saveFields_, platform_, ToolsHtmlDir(), &Session());
+Project& TForm1::Proj() {
+    if (!project_) {
+        if (platform_.recentStore)
+            recent_ = std::make_unique<RecentProjects>(*platform_.recentStore);
+        project_ = std::make_unique<Project>(*editor_, saveState_, platform_, ToolsHtmlDir(),
+                                             recent_.get());
+    }
+    return *project_;
 }
 
 void TForm1::N1Click() {
-    Output().Preview();
+    Proj().Preview();
 }
 void TForm1::N2Click() {
-    Output().Save();
+    Proj().Save();
 }
+// The whole text to the clipboard; the whole text stays selected.
 void TForm1::N3Click() {
-    Output().Copy();
+    editor_->SelectAll();
+    const QString selected = editor_->SelText();
+    if (!selected.isEmpty()) platform_.clipboard->SetText(selected);
 }
+// Empties the editor and its undo history; the save state stays.
 void TForm1::N4Click() {
-    Output().Clear();
+    editor_->Clear();
 }
+// The information page shipped with the program (about.html), in the default browser.
 void TForm1::N5Click() {
-    Output().About();
+    platform_.urlOpener->Open(QUrl::fromLocalFile(ProgramFiles().AboutPage()));
 }
 void TForm1::N6Click() {
     if (platform_.liveLauncher) live_->Open(*platform_.liveLauncher);
 }
 void TForm1::N7Click() {
-    Output().OpenProject();
+    Proj().OpenProject();
 }
 
 void TForm1::OpenProject(const QString& path) {
-    RunClick([this, path] { Output().OpenProjectAt(path); });
+    RunClick([this, path] { Proj().OpenProjectAt(path); });
 }
 
 void TForm1::createLivePreview() {
-    live_ = std::make_unique<LivePreview>(*editor_, *saveFields_, ToolsHtmlDir(), [this] {
-        return DocumentOutput::NextSaveKind(*saveFields_, &session_);
-    });
+    live_ = std::make_unique<LivePreview>(*editor_, saveState_, ToolsHtmlDir(),
+                                          [this] { return saveState_.NextSaveKind(); });
+    // The page's files come from the project folder once there is one.
+    connect(&saveState_, &SaveState::Changed, live_.get(), &LivePreview::Changed);
 }
 
 // A folder or an index.html dropped anywhere on the window, the editor included (which would

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "project/document_output.h"
+#include "project/save_state.h"
 #include "project/session_store.h"
 
 class QAbstractButton;
@@ -28,6 +28,7 @@ class EditorSearch;
 class FindBar;
 class GoToLineBar;
 class HiddenSaveFields;
+class Project;
 class LivePreview;
 class RecentProjects;
 class PropertyPage;
@@ -108,9 +109,9 @@ class TForm1 : public QMainWindow {
     void FillRecentMenu();
     void UpdateCaption();
 
-    // The tools menu's commands over this window's editor, save fields and session.
-    DocumentOutput Output();
-    OutputSession& Session();
+    // The project of this window's editor and save state, made on first use (the platform's
+    // recent-projects store may come after the window).
+    Project& Proj();
 
     // The one way a control acts: `action` runs on each click (or menu choice), inside the guard.
     void OnClick(QAbstractButton* button, std::function<void()> action);
@@ -137,15 +138,13 @@ class TForm1 : public QMainWindow {
     EditorSearch* search_ = nullptr;  // child of the editor
     FindBar* findBar_ = nullptr;
     GoToLineBar* goToLineBar_ = nullptr;
-    // The save state of the tools menu's save and preview commands.
+    // The save state of the tools menu's save and preview commands, and its view.
+    SaveState saveState_;
     std::unique_ptr<HiddenSaveFields> saveFields_;
     QMenu* recentMenu_ = nullptr;
     std::unique_ptr<LivePreview> live_;
     std::unique_ptr<RecentProjects> recent_;  // once the platform has a store
-    OutputSession session_;
-    // A restored text that differed from its saved page: unsaved until the next save or open,
-    // since undo cannot lead back to that page.
-    bool restoredUnsaved_ = false;
+    std::unique_ptr<Project> project_;
 };
 
 }  // namespace tarnwick

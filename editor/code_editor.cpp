@@ -2,13 +2,13 @@
 
 #include <QAccessibleEvent>
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
 
 #include "editor/code_editor_accessible.h"
+#include "editor/document_text.h"
+#include "editor/editor_font.h"
 #include "editor/multi_scheme_lexer.h"
 
 namespace tarnwick {
@@ -87,35 +87,7 @@ QString WithCrLf(const QString& text) {
     return out;
 }
 
-QString MonospaceFamily() {
-    for (const char* family : {"Courier New", "Liberation Mono"})
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family)))
-            return QString::fromLatin1(family);
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-}
-
 }  // namespace
-
-QFont EditorFont() {
-    static const QString family = [] {
-        QString chosen = MonospaceFamily();
-        // Glyphs missing from the monospace font (Chinese, emoji) are looked up in its substitutes
-        // first.
-        for (const char* fallback :
-             {"WenQuanYi Micro Hei Mono", "Noto Sans Mono CJK SC", "WenQuanYi Micro Hei",
-              "Noto Sans CJK SC", "Noto Color Emoji"}) {
-            const QString name = QString::fromLatin1(fallback);
-            if (QFontDatabase::hasFamily(name) && !QFont::substitutes(chosen).contains(name))
-                QFont::insertSubstitution(chosen, name);
-        }
-        return chosen;
-    }();
-    QFont font(family);
-    font.setPointSize(10);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    return font;
-}
 
 class CodeEditor::AccessibilityWatch : public QAccessible::ActivationObserver {
   public:
@@ -274,11 +246,6 @@ void CodeEditor::SetSelText(const QString& text) {
         SendScintilla(SCI_SCROLLCARET);
     }
     UpdateGutterWidth();
-}
-
-QString DocumentUtf8ToText(const char* bytes, qsizetype size) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(bytes, size));
 }
 
 QString CodeEditor::SelText() const {
@@ -470,6 +437,16 @@ void CodeEditor::FlushAccessibilityEvents() {
 
 void CodeEditor::ReportAccessibilityEvent(QAccessibleEvent* event) {
     QAccessible::updateAccessibility(event);
+}
+
+QsciScintilla* CodeEditor::Widget() const {
+    return const_cast<CodeEditor*>(this);
+}
+
+void CodeEditor::ReplaceRange(int from, int to, const QString& text) {
+    SetSelStart(from);
+    SetSelLength(to - from);
+    SetSelText(text);
 }
 
 CodeEditor::UndoStep::UndoStep(CodeEditor& editor) : editor_(editor) {

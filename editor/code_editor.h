@@ -7,12 +7,14 @@
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QByteArrayView>
-#include <QFont>
 #include <QString>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "editor/accessibility_host.h"
+#include "editor/document_text.h"
 
 class QKeyEvent;
 
@@ -20,15 +22,6 @@ namespace tarnwick {
 
 class MultiSchemeLexer;
 class CodeEditorAccessibilityEvents;
-
-// "Courier New" 10 pt when installed, else a metric-compatible monospace (Liberation Mono), else
-// the system's fixed font. A CJK-capable monospace is registered as its substitute so that Chinese
-// text shows.
-QFont EditorFont();
-
-// The document's UTF-8 as text. A U+FEFF at the start is a character of the text like any other
-// (Qt's plain UTF-8 decoding would drop it as a byte-order mark).
-QString DocumentUtf8ToText(const char* bytes, qsizetype size);
 
 // The editor. Text model: a list of lines joined by CR LF, no line break after the last line.
 // Character indexes count UTF-16 units, each line break counting two; QScintilla's byte positions
@@ -43,7 +36,7 @@ QString DocumentUtf8ToText(const char* bytes, qsizetype size);
 // accessibility client is told comes from CodeEditorAccessibilityEvents instead, which needs only
 // the before-insert and before-delete notifications. QsciScintilla's textChanged() and
 // linesChanged() therefore never fire; nothing here depends on them.
-class CodeEditor : public QsciScintilla {
+class CodeEditor : public QsciScintilla, public AccessibilityHost {
     Q_OBJECT
 
   public:
@@ -53,7 +46,7 @@ class CodeEditor : public QsciScintilla {
     void SetSelText(const QString& text);  // replaces the selection / inserts at the caret
     QString SelText() const;               // the selected text, line breaks as in the document
     QString Text() const;                  // lines joined by their line breaks, none after the last
-    int TextLength() const;                // Text().size() without building it
+    int TextLength() const override;       // Text().size() without building it
 
     // An empty editor has no lines (its Text is empty); a text ending in a line break has an
     // empty last line.
@@ -88,12 +81,12 @@ class CodeEditor : public QsciScintilla {
     MultiSchemeLexer* Highlighter() const { return lexer_; }
 
     // Byte position <-> UTF-16 index of the document.
-    int IndexFromPosition(long pos) const;
-    long PositionFromIndex(int index) const;
+    int IndexFromPosition(long pos) const override;
+    long PositionFromIndex(int index) const override;
 
     // Sends an active accessibility client the report of a text change still waiting for its end.
-    void FlushAccessibilityEvents();
-    bool AccessibilityActive() const { return accessible_; }  // a client is listening
+    void FlushAccessibilityEvents() override;
+    bool AccessibilityActive() const override { return accessible_; }  // a client is listening
 
     // Groups every change until it ends into one undo step.
     class UndoStep {
@@ -113,12 +106,16 @@ class CodeEditor : public QsciScintilla {
     void Changed();
 
   protected:
-    // Hands an event to the accessibility client (Qt's bridge to it).
-    virtual void ReportAccessibilityEvent(QAccessibleEvent* event);
+    // Hands an event to the accessibility client (Qt's bridge to it). Called by the accessibility
+    // layer through AccessibilityHost; a subclass may listen in.
+    void ReportAccessibilityEvent(QAccessibleEvent* event) override;
 
   private:
-    friend class CodeEditorAccessibilityEvents;
     class AccessibilityWatch;
+
+    // For the accessible object, through AccessibilityHost only.
+    QsciScintilla* Widget() const override;
+    void ReplaceRange(int from, int to, const QString& text) override;
 
     void ApplySettings();
     void ApplyModEventMask();

@@ -1,11 +1,13 @@
 #include "editor/code_editor_accessible.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QAccessibleEvent>
 #include <QFontMetrics>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-#include "editor/code_editor.h"
+#include "editor/document_text.h"
 
 namespace tarnwick {
 
@@ -17,14 +19,16 @@ using Sci = QsciScintillaBase;
 // question about a megabyte-long line cheap.
 constexpr int kReach = 4096;
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (object && object->isWidgetType() &&
-        className == QLatin1String(CodeEditor::staticMetaObject.className()))
-        return new CodeEditorAccessible(static_cast<CodeEditor*>(object));
+// Qt asks with the object's class name and then with each of its base classes' names, the
+// object's own first; the host is recognised by what it is, whatever it is called.
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    if (auto* host = dynamic_cast<AccessibilityHost*>(object))
+        return new CodeEditorAccessible(*host);
     return nullptr;
 }
 
-QString RangeText(const CodeEditor& editor, long from, long to) {
+QString RangeText(const QsciScintilla& editor, long from, long to) {
     if (to <= from) return QString();
     QByteArray bytes(to - from + 1, '\0');
     editor.SendScintilla(Sci::SCI_GETTEXTRANGE, from, to, bytes.data());
@@ -41,21 +45,24 @@ void InstallCodeEditorAccessibility() {
     (void)installed;
 }
 
-CodeEditorAccessible::CodeEditorAccessible(CodeEditor* editor)
-    : QAccessibleWidget(editor, QAccessible::EditableText) {}
+CodeEditorAccessible::CodeEditorAccessible(AccessibilityHost& editor)
+    : QAccessibleWidget(editor.Widget(), QAccessible::EditableText), host_(editor) {}
 
-CodeEditor* CodeEditorAccessible::editor() const {
-    auto* e = static_cast<CodeEditor*>(widget());
+AccessibilityHost& CodeEditorAccessible::editor() const {
     // A client that asks must already have been told of every finished change.
-    e->FlushAccessibilityEvents();
-    return e;
+    host_.FlushAccessibilityEvents();
+    return host_;
+}
+
+QsciScintilla& CodeEditorAccessible::Scintilla() const {
+    return *editor().Widget();
 }
 
 QAccessible::State CodeEditorAccessible::state() const {
     QAccessible::State st = QAccessibleWidget::state();
     st.multiLine = true;
     st.selectableText = true;
-    if (editor()->isReadOnly())
+    if (Scintilla().isReadOnly())
         st.readOnly = true;
     else
         st.editable = true;
@@ -78,13 +85,14 @@ void* CodeEditorAccessible::interface_cast(QAccessible::InterfaceType type) {
 void CodeEditorAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || selectionCount() == 0) return;
-    const CodeEditor& e = *editor();
-    *startOffset = e.IndexFromPosition(e.SendScintilla(Sci::SCI_GETSELECTIONSTART));
-    *endOffset = e.IndexFromPosition(e.SendScintilla(Sci::SCI_GETSELECTIONEND));
+    AccessibilityHost& e = editor();
+    QsciScintilla& w = *e.Widget();
+    *startOffset = e.IndexFromPosition(w.SendScintilla(Sci::SCI_GETSELECTIONSTART));
+    *endOffset = e.IndexFromPosition(w.SendScintilla(Sci::SCI_GETSELECTIONEND));
 }
 
 int CodeEditorAccessible::selectionCount() const {
-    return editor()->SendScintilla(Sci::SCI_GETSELECTIONEMPTY) ? 0 : 1;
+    return Scintilla().SendScintilla(Sci::SCI_GETSELECTIONEMPTY) ? 0 : 1;
 }
 
 void CodeEditorAccessible::addSelection(int startOffset, int endOffset) {
@@ -93,54 +101,58 @@ void CodeEditorAccessible::addSelection(int startOffset, int endOffset) {
 
 void CodeEditorAccessible::removeSelection(int selectionIndex) {
     if (selectionIndex != 0) return;
-    CodeEditor& e = *editor();
-    e.SendScintilla(Sci::SCI_SETEMPTYSELECTION,
-                    static_cast<unsigned long>(e.SendScintilla(Sci::SCI_GETCURRENTPOS)));
+    QsciScintilla& w = Scintilla();
+    w.SendScintilla(Sci::SCI_SETEMPTYSELECTION,
+                    static_cast<unsigned long>(w.SendScintilla(Sci::SCI_GETCURRENTPOS)));
 }
 
 void CodeEditorAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex != 0) return;
-    CodeEditor& e = *editor();
-    e.SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(e.PositionFromIndex(startOffset)),
+    AccessibilityHost& e = editor();
+    QsciScintilla& w = *e.Widget();
+    w.SendScintilla(Sci::SCI_SETSEL, static_cast<unsigned long>(e.PositionFromIndex(startOffset)),
                     e.PositionFromIndex(endOffset));
 }
 
 int CodeEditorAccessible::cursorPosition() const {
-    const CodeEditor& e = *editor();
-    return e.IndexFromPosition(e.SendScintilla(Sci::SCI_GETCURRENTPOS));
+    AccessibilityHost& e = editor();
+    QsciScintilla& w = *e.Widget();
+    return e.IndexFromPosition(w.SendScintilla(Sci::SCI_GETCURRENTPOS));
 }
 
 void CodeEditorAccessible::setCursorPosition(int position) {
-    CodeEditor& e = *editor();
-    e.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(e.PositionFromIndex(position)));
+    AccessibilityHost& e = editor();
+    QsciScintilla& w = *e.Widget();
+    w.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(e.PositionFromIndex(position)));
 }
 
 QString CodeEditorAccessible::text(int startOffset, int endOffset) const {
-    const CodeEditor& e = *editor();
+    AccessibilityHost& e = editor();
     const int length = e.TextLength();
     if (endOffset < 0 || endOffset > length) endOffset = length;
     startOffset = std::clamp(startOffset, 0, length);
     if (startOffset >= endOffset) return QString();
-    return RangeText(e, e.PositionFromIndex(startOffset), e.PositionFromIndex(endOffset));
+    return RangeText(*e.Widget(), e.PositionFromIndex(startOffset), e.PositionFromIndex(endOffset));
 }
 
 int CodeEditorAccessible::characterCount() const {
-    return editor()->TextLength();
+    return editor().TextLength();
 }
 
 int CodeEditorAccessible::LineOfOffset(int offset) const {
-    const CodeEditor& e = *editor();
-    return static_cast<int>(e.SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION,
+    QsciScintilla& w = Scintilla();
+    return static_cast<int>(w.SendScintilla(Sci::SCI_LINEFROMINDEXPOSITION,
                                             static_cast<unsigned long>(offset),
                                             long{Sci::SC_LINECHARACTERINDEX_UTF16}));
 }
 
 bool CodeEditorAccessible::LineBounds(int line, int* start, int* end) const {
-    const CodeEditor& e = *editor();
-    const long lines = e.SendScintilla(Sci::SCI_GETLINECOUNT);
+    AccessibilityHost& e = editor();
+    QsciScintilla& w = *e.Widget();
+    const long lines = w.SendScintilla(Sci::SCI_GETLINECOUNT);
     if (line < 0 || line >= lines) return false;
-    auto index = [&e](long l) {
-        return static_cast<int>(e.SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE,
+    auto index = [&w](long l) {
+        return static_cast<int>(w.SendScintilla(Sci::SCI_INDEXPOSITIONFROMLINE,
                                                 static_cast<unsigned long>(l),
                                                 long{Sci::SC_LINECHARACTERINDEX_UTF16}));
     };
@@ -238,36 +250,39 @@ QString CodeEditorAccessible::textAtOffset(int offset, QAccessible::TextBoundary
 }
 
 QRect CodeEditorAccessible::characterRect(int offset) const {
-    const CodeEditor& e = *editor();
+    AccessibilityHost& e = editor();
+    QsciScintilla& w = *e.Widget();
     if (offset < 0 || offset > e.TextLength()) return QRect();
     const long pos = e.PositionFromIndex(offset);
     const auto upos = static_cast<unsigned long>(pos);
-    const int x = static_cast<int>(e.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, pos));
-    const int y = static_cast<int>(e.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, pos));
-    const long line = e.SendScintilla(Sci::SCI_LINEFROMPOSITION, upos);
+    const int x = static_cast<int>(w.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, pos));
+    const int y = static_cast<int>(w.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, pos));
+    const long line = w.SendScintilla(Sci::SCI_LINEFROMPOSITION, upos);
     const int height =
-        static_cast<int>(e.SendScintilla(Sci::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
-    const long next = e.SendScintilla(Sci::SCI_POSITIONAFTER, upos);
+        static_cast<int>(w.SendScintilla(Sci::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+    const long next = w.SendScintilla(Sci::SCI_POSITIONAFTER, upos);
     int width = 0;
-    if (next > pos && e.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, next) == y)
-        width = static_cast<int>(e.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, next)) - x;
-    if (width <= 0) width = QFontMetrics(e.font()).horizontalAdvance(u' ');
-    return QRect(e.viewport()->mapToGlobal(QPoint(x, y)), QSize(width, height));
+    if (next > pos && w.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, next) == y)
+        width = static_cast<int>(w.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, next)) - x;
+    if (width <= 0) width = QFontMetrics(w.font()).horizontalAdvance(u' ');
+    return QRect(w.viewport()->mapToGlobal(QPoint(x, y)), QSize(width, height));
 }
 
 int CodeEditorAccessible::offsetAtPoint(const QPoint& point) const {
-    const CodeEditor& e = *editor();
-    const QPoint p = e.viewport()->mapFromGlobal(point);
+    AccessibilityHost& e = editor();
+    QsciScintilla& w = *e.Widget();
+    const QPoint p = w.viewport()->mapFromGlobal(point);
     const long pos =
-        e.SendScintilla(Sci::SCI_CHARPOSITIONFROMPOINTCLOSE,
+        w.SendScintilla(Sci::SCI_CHARPOSITIONFROMPOINTCLOSE,
                         static_cast<unsigned long>(std::max(p.x(), 0)), static_cast<long>(p.y()));
     if (p.x() < 0 || pos < 0) return -1;
     return e.IndexFromPosition(pos);
 }
 
 void CodeEditorAccessible::scrollToSubstring(int startIndex, int endIndex) {
-    CodeEditor& e = *editor();
-    e.SendScintilla(Sci::SCI_SCROLLRANGE, static_cast<unsigned long>(e.PositionFromIndex(endIndex)),
+    AccessibilityHost& e = editor();
+    QsciScintilla& w = *e.Widget();
+    w.SendScintilla(Sci::SCI_SCROLLRANGE, static_cast<unsigned long>(e.PositionFromIndex(endIndex)),
                     e.PositionFromIndex(startIndex));
 }
 
@@ -293,18 +308,17 @@ void CodeEditorAccessible::insertText(int offset, const QString& text) {
 }
 
 void CodeEditorAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
-    CodeEditor& e = *editor();
-    if (e.isReadOnly()) return;
+    AccessibilityHost& e = editor();
+    QsciScintilla& w = *e.Widget();
+    if (w.isReadOnly()) return;
     const int length = e.TextLength();
     startOffset = std::clamp(startOffset, 0, length);
     endOffset = std::clamp(endOffset < 0 ? length : endOffset, startOffset, length);
-    e.SetSelStart(startOffset);
-    e.SetSelLength(endOffset - startOffset);
-    e.SetSelText(text);
+    e.ReplaceRange(startOffset, endOffset, text);
 }
 
 QVariant CodeEditorAccessible::currentValue() const {
-    return editor()->Text();
+    return text(0, -1);
 }
 
 void CodeEditorAccessible::setCurrentValue(const QVariant& value) {
@@ -323,13 +337,13 @@ QVariant CodeEditorAccessible::minimumStepSize() const {
     return QVariant();
 }
 
-CodeEditorAccessibilityEvents::CodeEditorAccessibilityEvents(CodeEditor& editor)
-    : QObject(&editor), editor_(editor) {
-    connect(&editor, &QsciScintillaBase::SCN_MODIFIED, this,
+CodeEditorAccessibilityEvents::CodeEditorAccessibilityEvents(AccessibilityHost& editor)
+    : QObject(editor.Widget()), editor_(editor), widget_(*editor.Widget()) {
+    connect(&widget_, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
                 OnModified(position, type, length);
             });
-    connect(&editor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { OnUpdateUi(); });
+    connect(&widget_, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { OnUpdateUi(); });
 }
 
 void CodeEditorAccessibilityEvents::OnModified(int position, int type, int length) {
@@ -344,7 +358,7 @@ void CodeEditorAccessibilityEvents::OnModified(int position, int type, int lengt
         change.position = position;
         change.length = length;
     } else {
-        change.removed = RangeText(editor_, position, position + length);
+        change.removed = RangeText(widget_, position, position + length);
     }
     pending_ = std::move(change);
     if (!flushQueued_) {
@@ -366,11 +380,11 @@ void CodeEditorAccessibilityEvents::Flush() {
     if (!editor_.AccessibilityActive()) return;
     if (change.insert) {
         QAccessibleTextInsertEvent event(
-            &editor_, change.index,
-            RangeText(editor_, change.position, change.position + change.length));
+            &widget_, change.index,
+            RangeText(widget_, change.position, change.position + change.length));
         editor_.ReportAccessibilityEvent(&event);
     } else {
-        QAccessibleTextRemoveEvent event(&editor_, change.index, change.removed);
+        QAccessibleTextRemoveEvent event(&widget_, change.index, change.removed);
         editor_.ReportAccessibilityEvent(&event);
     }
 }
@@ -381,21 +395,21 @@ void CodeEditorAccessibilityEvents::OnUpdateUi() {
         caret_ = -1;
         return;
     }
-    const int caret = editor_.IndexFromPosition(editor_.SendScintilla(Sci::SCI_GETCURRENTPOS));
-    const bool empty = editor_.SendScintilla(Sci::SCI_GETSELECTIONEMPTY) != 0;
+    const int caret = editor_.IndexFromPosition(widget_.SendScintilla(Sci::SCI_GETCURRENTPOS));
+    const bool empty = widget_.SendScintilla(Sci::SCI_GETSELECTIONEMPTY) != 0;
     const int selStart =
         empty ? caret
-              : editor_.IndexFromPosition(editor_.SendScintilla(Sci::SCI_GETSELECTIONSTART));
+              : editor_.IndexFromPosition(widget_.SendScintilla(Sci::SCI_GETSELECTIONSTART));
     const int selEnd =
-        empty ? caret : editor_.IndexFromPosition(editor_.SendScintilla(Sci::SCI_GETSELECTIONEND));
+        empty ? caret : editor_.IndexFromPosition(widget_.SendScintilla(Sci::SCI_GETSELECTIONEND));
     if (caret != caret_) {
         caret_ = caret;
-        QAccessibleTextCursorEvent event(&editor_, caret);
+        QAccessibleTextCursorEvent event(&widget_, caret);
         editor_.ReportAccessibilityEvent(&event);
     }
     const bool wasEmpty = selStart_ == selEnd_;
     if ((selStart != selStart_ || selEnd != selEnd_) && !(empty && wasEmpty)) {
-        QAccessibleTextSelectionEvent event(&editor_, empty ? -1 : selStart, empty ? -1 : selEnd);
+        QAccessibleTextSelectionEvent event(&widget_, empty ? -1 : selStart, empty ? -1 : selEnd);
         editor_.ReportAccessibilityEvent(&event);
     }
     selStart_ = selStart;

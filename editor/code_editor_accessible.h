@@ -9,12 +9,13 @@
 #include <QString>
 #include <optional>
 
+#include "editor/accessibility_host.h"
+
 namespace tarnwick {
 
-class CodeEditor;
-
-// Makes Qt build a CodeEditorAccessible for every CodeEditor (and every subclass of it). Called by
-// CodeEditor's constructor; installs the factory once per process.
+// Makes Qt build a CodeEditorAccessible for every widget that is an AccessibilityHost (the
+// CodeEditor and every subclass of it). Called by CodeEditor's constructor; installs the factory
+// once per process.
 void InstallCodeEditorAccessibility();
 
 class CodeEditorAccessible : public QAccessibleWidget,
@@ -22,7 +23,7 @@ class CodeEditorAccessible : public QAccessibleWidget,
                              public QAccessibleEditableTextInterface,
                              public QAccessibleValueInterface {
   public:
-    explicit CodeEditorAccessible(CodeEditor* editor);
+    explicit CodeEditorAccessible(AccessibilityHost& editor);
 
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -64,7 +65,10 @@ class CodeEditorAccessible : public QAccessibleWidget,
     QVariant minimumStepSize() const override;
 
   private:
-    CodeEditor* editor() const;
+    AccessibilityHost& editor() const;  // after reporting what is still waiting
+    QsciScintilla& Scintilla() const;   // the same, as the widget it is
+
+    AccessibilityHost& host_;
     // Start and end (after its line break) of the line holding the offset, or false when there
     // is no such line.
     bool LineBounds(int line, int* start, int* end) const;
@@ -81,7 +85,7 @@ class CodeEditorAccessible : public QAccessibleWidget,
 // comes first).
 class CodeEditorAccessibilityEvents : public QObject {
   public:
-    explicit CodeEditorAccessibilityEvents(CodeEditor& editor);
+    explicit CodeEditorAccessibilityEvents(AccessibilityHost& editor);
     void Flush();  // reports the change still waiting, if any
 
   private:
@@ -96,7 +100,8 @@ class CodeEditorAccessibilityEvents : public QObject {
     void OnModified(int position, int type, int length);
     void OnUpdateUi();
 
-    CodeEditor& editor_;
+    AccessibilityHost& editor_;
+    QsciScintilla& widget_;
     std::optional<Change> pending_;
     bool flushQueued_ = false;
     int caret_ = -1;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editor/code_editor.h"
+#include "editor/editor_font.h"
 #include "editor/highlight.h"
 
 namespace tarnwick {

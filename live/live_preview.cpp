@@ -25,17 +25,9 @@ QByteArray RandomHex(int bytes) {
 // A preview program that has not connected after this long is taken for hung.
 constexpr int kStartingMs = 20000;
 
-bool OnlyCrLfBreaks(QByteArrayView text) {
-    for (qsizetype i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1))
-        if (i == 0 || text[i - 1] != '\r') return false;
-    for (qsizetype i = text.indexOf('\r'); i >= 0; i = text.indexOf('\r', i + 1))
-        if (i + 1 >= text.size() || text[i + 1] != '\n') return false;
-    return true;
-}
-
 }  // namespace
 
-LivePreview::LivePreview(CodeEditor& editor, const SaveFields& fields, QString toolsHtmlDir,
+LivePreview::LivePreview(CodeEditor& editor, const SaveState& fields, QString toolsHtmlDir,
                          std::function<SaveKind()> nextSaveKind, QObject* parent)
     : QObject(parent),
       editor_(editor),
@@ -145,15 +137,7 @@ QString LivePreview::Root() const {
 }
 
 QByteArray LivePreview::PageBytes() const {
-    // The document's own UTF-8 bytes, when its line breaks are all CR LF as the editor keeps them:
-    // no conversion to UTF-16 and back for every refresh of a large document.
-    const long length = editor_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    const char* bytes = length ? static_cast<const char*>(editor_.SendScintillaPtrResult(
-                                     QsciScintillaBase::SCI_GETCHARACTERPOINTER))
-                               : "";
-    const QByteArrayView text(bytes, qsizetype(length));
-    if (OnlyCrLfBreaks(text)) return PageFileBytesFromUtf8(text, nextSaveKind_());
-    return PageFileBytes(editor_.Text(), nextSaveKind_());
+    return PageFileBytesFromUtf8(editor_.Utf8(), nextSaveKind_());
 }
 
 void LivePreview::Refresh() {

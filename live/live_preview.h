@@ -23,7 +23,7 @@ namespace tarnwick {
 
 class CodeEditor;
 class LivePreviewLauncher;
-class SaveFields;
+class SaveState;
 
 class LivePreview : public QObject {
     Q_OBJECT
@@ -36,7 +36,7 @@ class LivePreview : public QObject {
 
     // `toolsHtmlDir` holds the program's own framework files, served until the editor has a
     // project folder. `nextSaveKind` says how the next save would write the page.
-    LivePreview(CodeEditor& editor, const SaveFields& fields, QString toolsHtmlDir,
+    LivePreview(CodeEditor& editor, const SaveState& fields, QString toolsHtmlDir,
                 std::function<SaveKind()> nextSaveKind, QObject* parent = nullptr);
     ~LivePreview() override;
 
@@ -67,7 +67,7 @@ class LivePreview : public QObject {
     void Refresh();
 
     CodeEditor& editor_;
-    const SaveFields& fields_;
+    const SaveState& fields_;
     QString toolsHtmlDir_;
     std::function<SaveKind()> nextSaveKind_;
     QLocalServer server_;

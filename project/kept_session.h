@@ -1,9 +1,11 @@
 // Keeps the session file up to date with the editor: about a second after the text stops
-// changing, and at once when asked (closing). The text is copied on the interface thread (a copy of
-// the document's bytes); the file is written on a thread of its own, so no frame waits for the
-// disk.
+// changing, at the latest a second and a half after the first change not yet written (a steady
+// typist never pauses), and at once when asked (closing). The text is copied on the interface
+// thread (a copy of the document's bytes); the file is written on a thread of its own, so no frame
+// waits for the disk.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
@@ -22,7 +24,7 @@ class KeptSession : public QObject {
   public:
     // `snapshot` gives the state to keep. `editor` must outlive this object.
     KeptSession(QString path, CodeEditor& editor, std::function<SessionData()> snapshot,
-                int quietMs = 1000);
+                int quietMs = 1000, int longestWaitMs = 1500);
     ~KeptSession() override;
 
     // Something besides the text changed (the save target, the unsaved state): written after the
@@ -43,7 +45,9 @@ class KeptSession : public QObject {
     QString path_;
     std::function<SessionData()> snapshot_;
     QTimer quiet_;
-    QThreadPool writer_;  // one thread: writes land in the order they were made
+    int longestWaitMs_;
+    QElapsedTimer waiting_;  // since the first change not yet written
+    QThreadPool writer_;     // one thread: writes land in the order they were made
 };
 
 }  // namespace tarnwick

@@ -1,7 +1,10 @@
-// The saved page: a fixed head and tail around the editor text.
+// The saved page, index.html: a fixed head and tail around the editor text, UTF-8 after a
+// byte-order mark, ending in CR LF. This module is the one writer of those bytes (the save, the
+// live preview and the page check all take them from here) and the one reader of them back.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -23,6 +26,9 @@ inline constexpr QStringView kPageHead =
 
 inline constexpr QStringView kPageTail = u"</body>\r\n</html>";
 
+// The lines of the head: editor line n is line n + kPageHeadLines of the page (both from 0).
+inline constexpr int kPageHeadLines = 11;
+
 enum class SaveKind {
     First,  // "</body>" follows the text's last line directly
     Later,  // a CR LF goes before "</body>"
@@ -30,7 +36,30 @@ enum class SaveKind {
 
 // The bytes of index.html: UTF-8 byte-order mark, head, editor text, tail, CR LF.
 QByteArray PageFileBytes(const QString& editorText, SaveKind kind);
-// The same from the editor text already in UTF-8.
+// The same from the editor text in UTF-8 as the editor holds it. Bytes that are not UTF-8 are
+// written as the editor's text shows them (each as U+FFFD), exactly as from the text.
 QByteArray PageFileBytesFromUtf8(QByteArrayView editorText, SaveKind kind);
+
+// True when every line break of `text` is a CR LF: a lone CR or LF would come back from the editor
+// as a CR LF, so a page holding one is not in the saved form.
+bool OnlyCrLfBreaks(QByteArrayView text);
+
+// A page file read back for the editor.
+struct ReopenedPage {
+    enum Form {
+        Saved,              // exactly as saved, a line break before "</body>"
+        SavedWithoutBreak,  // exactly as a first save writes it, "</body>" right after the text
+        Other,              // any other page: the text between the body tags
+        NotText,            // not UTF-8 text (or holding NUL characters): nothing to edit
+    };
+    Form form = Other;
+    QString body;  // the editor text
+};
+
+// The page file's editor text. A page in exactly the saved form gives back its body byte for
+// byte; any other gives the text between "<body ...>" and the last "</body>" (the whole text when
+// there are none), without one line break right after the start tag and one right before the end
+// tag. The file's own byte-order mark is not text; a U+FEFF after it is. Linear in the size.
+ReopenedPage ReadPage(QByteArrayView bytes);
 
 }  // namespace tarnwick

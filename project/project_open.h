@@ -1,4 +1,4 @@
-// Reading a saved project back: which page form a file is in and what goes into the editor.
+// What reopening a project says to the user, and the largest page it opens.
 #pragma once
 
 #include <QByteArray>
@@ -10,9 +10,18 @@ namespace tarnwick {
 // Larger pages are not worth editing here (the editor would crawl) and are refused.
 inline constexpr qint64 kMaxPageBytes = qint64(64) << 20;
 
-// What opening a project says to the user, marked for translation in the context
-// "DocumentOutput"; OutputText gives the text in the interface's language.
-QString OutputText(const char* text);
+// What the project's commands say to the user, marked for translation in the context
+// "DocumentOutput"; ProjectText gives the text in the interface's language.
+QString ProjectText(const char* text);
+
+inline constexpr char kFolderPickerCaption[] =
+    QT_TRANSLATE_NOOP("DocumentOutput", "请选择文件保存路径");
+inline constexpr char kSaveBeforePreviewQuestion[] =
+    QT_TRANSLATE_NOOP("DocumentOutput", "是否先保存文件再预览?");
+inline constexpr char kFrameworkNotCopiedText[] = QT_TRANSLATE_NOOP(
+    "DocumentOutput",
+    "这些框架文件未能复制到项目中，页面可能没有样式 (framework files not copied)：");
+inline constexpr char kMoreNotCopiedText[] = QT_TRANSLATE_NOOP("DocumentOutput", "……另有 %1 个");
 
 inline constexpr char kOpenProjectCaption[] =
     QT_TRANSLATE_NOOP("DocumentOutput", "请选择要打开的项目文件夹");
@@ -34,21 +43,5 @@ inline constexpr char kForeignPageQuestion[] = QT_TRANSLATE_NOOP(
     "下次保存时会写入 Tarnwick 自己的页面头尾，原页面保留为 index.html.bak。是否继续?");
 inline constexpr char kRecentGoneText[] =
     QT_TRANSLATE_NOOP("DocumentOutput", "项目文件夹已不存在，已从最近的项目中移除：%1");
-
-struct ReopenedPage {
-    enum Form {
-        Saved,              // exactly as saved, a line break before "</body>"
-        SavedWithoutBreak,  // exactly as a first save writes it, "</body>" right after the text
-        Other,              // any other page: the text between the body tags
-    };
-    Form form = Other;
-    QString body;  // the editor text
-};
-
-// The page file's editor text. A page in exactly the saved form gives back its body byte for
-// byte; any other gives the text between "<body ...>" and the last "</body>" (the whole text when
-// there are none), without a line break right after the start tag or right before the end tag.
-// Throws UserError with kNotUtf8Text (`path` filled in) for a file that is not UTF-8 text.
-ReopenedPage ReadPage(const QByteArray& bytes, const QString& path);
 
 }  // namespace tarnwick

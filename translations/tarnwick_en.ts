@@ -47,6 +47,14 @@
         <source>项目文件夹已不存在，已从最近的项目中移除：%1</source>
         <translation>The project folder no longer exists and was removed from the recent projects: %1</translation>
     </message>
+    <message>
+        <source>这些框架文件未能复制到项目中，页面可能没有样式 (framework files not copied)：</source>
+        <translation>These framework files could not be copied into the project, so the page may show unstyled:</translation>
+    </message>
+    <message>
+        <source>……另有 %1 个</source>
+        <translation>... and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>

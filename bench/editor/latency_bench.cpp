@@ -25,6 +25,7 @@
 #include "bench/editor/bench_documents.h"
 #include "bench/editor/frame_watch.h"
 #include "editor/code_editor.h"
+#include "editor/editor_font.h"
 #include "editor/insert_snippet.h"
 
 namespace tarnwick {

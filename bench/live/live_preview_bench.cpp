@@ -74,7 +74,7 @@ struct Following {
     }
 
     CodeEditor editor;
-    MemorySaveFields fields;
+    SaveState fields;
     LivePreview live;
     QtLivePreviewLauncher launcher;
     qint64 sentSerial = 0, shownSerial = 0;

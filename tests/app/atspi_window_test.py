@@ -1,62 +1,23 @@
 #!/usr/bin/python3
 """The main window through AT-SPI, driven as a screen reader user drives it.
 
-Run on a display and a private session bus with Qt's accessibility on:
-  xvfb-run -a dbus-run-session -- env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 atspi_window_test.py HOST
+  tests/support/run_on_xvfb.sh dbus-run-session -- python3 atspi_window_test.py HOST
 where HOST is the atspi_window_host program. Exits 0 when every check passes.
 """
 import os
-import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-failures = []
-
-
-def check(what, got, want):
-    if got != want:
-        failures.append(f"{what}: got {got!r}, want {want!r}")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_session import Session, find  # noqa: E402
 
 
-def wait_for(find, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            found = find()
-        except SystemExit:
-            raise
-        except Exception:
-            found = None
-        if found is not None and found is not False:
-            return found
-        GLib.MainContext.default().iteration(False)
-        time.sleep(0.05)
-    raise SystemExit(f"atspi_window_test: timed out waiting for {what}")
-
-
-def application(pid):
-    for app in pyatspi.Registry.getDesktop(0):
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except Exception:
-            continue
-    return None
-
-
-def find(root, name, role=None):
-    return pyatspi.findDescendant(
-        root, lambda a: a is not None and a.name == name and (role is None or a.getRole() == role))
-
-
-def do(accessible, action):
+def do(session, accessible, action):
     actions = accessible.queryAction()
     names = [actions.getName(i) for i in range(actions.nActions)]
     if action not in names:
-        failures.append(f"{accessible.name!r} offers {names}, not {action}")
+        session.fail(f"{accessible.name!r} offers {names}, not {action}")
         return
     actions.doAction(names.index(action))
 
@@ -71,38 +32,30 @@ def showing(accessible):
 
 
 def main():
-    host = sys.argv[1]
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    env.pop("QT_QPA_PLATFORM", None)
-    proc = subprocess.Popen([host, "90"], env=env)
-    try:
-        def started():
-            if proc.poll() is not None:
-                raise SystemExit(f"atspi_window_test: the program ended with {proc.returncode}")
-            return application(proc.pid)
-
-        app = wait_for(started, 60, "the program on the bus")
+    with Session("atspi_window_test", [sys.argv[1], "90"]) as session:
+        check, wait_for = session.check, session.wait_for
+        app = wait_for(session.application, 60, "the program on the bus")
         wait_for(lambda: find(app, "工具"), 30, "the tools button")
 
         # A palette button, then a list picked by its label, then the insert button.
-        do(find(app, "页面头部", pyatspi.ROLE_PUSH_BUTTON), "Press")
+        do(session, find(app, "页面头部", pyatspi.ROLE_PUSH_BUTTON), "Press")
         theme = wait_for(lambda: find(app, "Theme 主题", pyatspi.ROLE_COMBO_BOX), 10,
                          "the theme list, named by its label")
         item = pyatspi.findDescendant(theme, lambda a: a is not None and a.name == "b (灰色)")
         if item is None:
-            failures.append("the theme list has no item b (灰色)")
+            session.fail("the theme list has no item b (灰色)")
         else:
-            do(item, "Toggle")
-        do(find(app, "插入代码", pyatspi.ROLE_PUSH_BUTTON), "Press")
+            do(session, item, "Toggle")
+        do(session, find(app, "插入代码", pyatspi.ROLE_PUSH_BUTTON), "Press")
         text = wait_for(lambda: editor_text(app) or None, 10, "the inserted header")
         check("picked theme in the snippet", 'data-theme="b"' in text, True)
 
         # The tools menu opens from its button; an item runs and closes it.
         tools = find(app, "工具")
-        do(tools, "ShowMenu")
+        do(session, tools, "ShowMenu")
         clear = wait_for(lambda: (lambda i: i if i is not None and showing(i) else None)(
             find(app, "清空内容")), 10, "the tools menu to open")
-        do(clear, "Press")
+        do(session, clear, "Press")
         wait_for(lambda: editor_text(app) == "", 10, "the editor to be cleared")
         wait_for(lambda: not showing(find(app, "清空内容")), 10, "the menu to close")
 
@@ -120,14 +73,7 @@ def main():
 
         walk(app)
         check("invisible text fields in the tree", hidden, [])
-    finally:
-        proc.terminate()
-        proc.wait(10)
-
-    for f in failures:
-        print("FAIL", f)
-    print("atspi_window_test:", "failed" if failures else "passed")
-    return 1 if failures else 0
+    return session.report()
 
 
 if __name__ == "__main__":

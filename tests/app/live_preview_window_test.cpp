@@ -43,7 +43,7 @@ QImage Screen() {
 TEST(LivePreviewWindow, AnInsertedWidgetShowsEnhancedWithoutASave) {
     qputenv("TARNWICK_PREVIEW_TIMINGS", "1");  // the preview reports when the framework is done
     TestApp();
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run";
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under tests/support/run_on_xvfb.sh";
     FakePlatform fakes;
     Platform platform = fakes.Get();
     QtLivePreviewLauncher launcher(QtPreviewLauncher::DefaultProgram());

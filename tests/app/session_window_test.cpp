@@ -166,6 +166,17 @@ TEST_F(WorkingDayTest, TheSessionIsWrittenOnceTheTypingPauses) {
     EXPECT_EQ(data->text, QStringLiteral("<p>中</p>").toUtf8());
     EXPECT_EQ(data->caret, 8);
     EXPECT_TRUE(data->unsaved);
+    // A steady typist who never pauses is kept all the same, at the longest wait.
+    QFile::remove(path);
+    KeptSession steady(
+        dir.filePath("steady.session"), form->Editor(), [&form] { return form->SessionSnapshot(); },
+        200, 300);
+    for (int i = 0; i < 12 && !QFile::exists(dir.filePath("steady.session")); ++i) {
+        form->Editor().SetSelText(QStringLiteral("x"));
+        QTest::qWait(50);
+        steady.WaitForWrites();
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath("steady.session"))) << "not kept while typing on";
 }
 
 TEST_F(WorkingDayTest, EveryToolsCommandButClearHasAKeyTheEditorLeavesAlone) {

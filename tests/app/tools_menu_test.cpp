@@ -53,23 +53,19 @@ TEST_F(ToolsMenuTest, SaveErrorsReachTheErrorBox) {
 
     Choose("N2");
     EXPECT_EQ(fakes_.errorBox.shown, QStringList{"The specified path was not found."});
-    EXPECT_EQ(Field("sEdit3"), project + "/index.html");
-    EXPECT_EQ(Field("sEdit4"), project + "/html");
+    // Nothing was written, so nothing is recorded: the next save is a first save again, folder
+    // question and framework files included, not a later save of a page that does not exist.
+    EXPECT_EQ(Field("sEdit3"), "");
+    EXPECT_EQ(Field("sEdit4"), "");
     EXPECT_FALSE(QFile::exists(project + "/index.html"));
 
-    // The next save writes the page only; into a read-only folder it fails with the path.
-    {
-        ReadOnlyFolder readOnly(dir_.path(), project);
-        Choose("N2");
-        Choose("N1");  // a preview whose save fails opens no window
-    }
-    const QString cannotCreate =
-        "Cannot create file \"" + project + "/index.html\". Permission denied.";
-    EXPECT_EQ(fakes_.errorBox.shown,
-              QStringList({"The specified path was not found.", cannotCreate, cannotCreate}));
+    Choose("N2");
+    Choose("N1");  // a preview whose save fails opens no window
+    EXPECT_EQ(fakes_.folderPicker.captions.size(), 3);
+    EXPECT_EQ(fakes_.errorBox.shown, QStringList(3, "The specified path was not found."));
     EXPECT_EQ(form_.Editor().Text(), "<p>中文</p>");
     EXPECT_FALSE(QFile::exists(project + "/index.html"));
-    EXPECT_TRUE(fakes_.questionBox.asked.isEmpty());
+    EXPECT_EQ(fakes_.questionBox.asked, QStringList{"是否先保存文件再预览?"});
     EXPECT_TRUE(fakes_.previewLauncher.launched.isEmpty());
 }
 
@@ -87,6 +83,42 @@ TEST_F(ToolsMenuTest, EachItemRunsItsCommand) {
     Choose("N2");
     EXPECT_TRUE(fakes_.folderPicker.captions.isEmpty()) << "an empty editor was saved";
     EXPECT_TRUE(fakes_.errorBox.shown.isEmpty());
+}
+
+TEST_F(ToolsMenuTest, CopyPutsTheWholeTextOnTheClipboardAndKeepsItSelected) {
+    fakes_.clipboard.text = "former";
+    Choose("N3");
+    EXPECT_EQ(fakes_.clipboard.text, "former") << "an empty editor copies nothing";
+
+    const QString text = "<div>\r\n  <h1>中文 😀</h1>\r\n</div>";
+    form_.Editor().SetSelText(text);
+    form_.Editor().SetSelStart(3);
+    Choose("N3");
+    EXPECT_EQ(fakes_.clipboard.text, text);
+    EXPECT_EQ(form_.Editor().SelStart(), 0);
+    EXPECT_EQ(form_.Editor().SelLength(), text.size());
+}
+
+TEST_F(ToolsMenuTest, ClearEmptiesTheEditorForGoodButKeepsTheProject) {
+    RealProjectFiles reader;
+    platform_.projectFiles = &reader;
+    const QString project = dir_.filePath("project");
+    PutFile(project + "/index.html", PageFileBytes("<p>zero</p>", SaveKind::Later));
+    form_.OpenProject(project);
+    ASSERT_EQ(Field("sEdit3"), project + "/index.html");
+    Choose("N4");
+    EXPECT_EQ(form_.Editor().Text(), "");
+    form_.Editor().undo();
+    EXPECT_EQ(form_.Editor().Text(), "") << "undo brought the text back";
+    EXPECT_EQ(Field("sEdit3"), project + "/index.html") << "the project was forgotten";
+}
+
+TEST_F(ToolsMenuTest, AboutOpensTheShippedInformationPage) {
+    Choose("N5");
+    ASSERT_EQ(fakes_.urlOpener.opened.size(), 1);
+    const QUrl url = fakes_.urlOpener.opened.front();
+    EXPECT_TRUE(url.isLocalFile()) << url.toString().toStdString();
+    EXPECT_EQ(QFileInfo(url.toLocalFile()).fileName(), "about.html");
 }
 
 // "打开项目…", a folder or index.html dropped on the editor, and the recent-projects submenu.
@@ -128,7 +160,7 @@ TEST_F(ToolsMenuTest, OpensProjectsFromTheMenuADropAndTheRecentList) {
     // A recent folder that has gone: a message, and it leaves the list.
     QDir(first).removeRecursively();
     recent->actions().at(1)->trigger();
-    EXPECT_EQ(fakes_.errorBox.shown, QStringList{OutputText(kRecentGoneText).arg(first) + "."});
+    EXPECT_EQ(fakes_.errorBox.shown, QStringList{ProjectText(kRecentGoneText).arg(first) + "."});
     EXPECT_EQ(store.folders, QStringList{second});
     EXPECT_EQ(form_.Editor().Text(), "<p>二</p>");
 }

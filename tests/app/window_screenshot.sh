@@ -6,13 +6,13 @@ set -euo pipefail
 program="$1"
 picture="$2"
 rm -f "$picture"
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "window_screenshot: xvfb-run is missing; run scripts/install-deps" >&2
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "window_screenshot: Xvfb is missing; run scripts/install-deps" >&2
   exit 1
 fi
 # The Qt platform must be the X server's, not the offscreen one CTest uses for unit tests.
 env -u QT_QPA_PLATFORM \
-  timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" "$program" "$picture"
+  timeout 60 "$(dirname "$0")/../support/run_on_xvfb.sh" "$program" "$picture"
 if [ ! -s "$picture" ]; then
   echo "window_screenshot: no picture was saved" >&2
   exit 1

@@ -11,7 +11,7 @@
 #include "editor/code_editor.h"
 #include "platform/program_files.h"
 #include "platform/real_file_ops.h"
-#include "project/document_output.h"
+#include "project/project.h"
 #include "project/save_state.h"
 #include "tests/fakes/fake_platform.h"
 #include "tests/support/qt_test_app.h"
@@ -55,9 +55,9 @@ TEST(InstalledTree, FirstSaveCopiesTheInstalledFrameworkFiles) {
     const Platform platform = fakes.Get(&realFiles);
     CodeEditor editor;
     editor.SetSelText(QStringLiteral("<p>saved from the installed tree</p>"));
-    MemorySaveFields fields;
+    SaveState fields;
     const QString tools = ProgramFiles(Root() + "/usr/bin").ToolsHtmlDir();
-    DocumentOutput(editor, fields, platform, tools).Save();
+    Project(editor, fields, platform, tools).Save();
 
     EXPECT_TRUE(QFile::exists(project.filePath("index.html")));
     const auto installed = Files(tools);

@@ -100,7 +100,7 @@ TARNWICK_INSTALLED_ROOT="$root" QT_QPA_PLATFORM=offscreen "$files_test"
 
 # tarnwick itself under Xvfb: its main window with the caption, and no error box (which would
 # mean a companion file was not found).
-env -u QT_QPA_PLATFORM timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+env -u QT_QPA_PLATFORM timeout 60 "$source_dir/tests/support/run_on_xvfb.sh" bash -c '
   "$1" & app=$!
   for _ in $(seq 150); do
     if xwininfo -root -tree | grep -q "\"Tarnwick V0.1  "; then break; fi

@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "editor/editor_font.h"
 #include "editor/multi_scheme_lexer.h"
 #include "tests/editor/editor_test_support.h"
 

@@ -10,7 +10,6 @@
 #include <functional>
 
 #include "editor/code_editor.h"
-#include "project/document_output.h"
 #include "project/page_format.h"
 #include "project/save_state.h"
 #include "tests/fakes/fake_projects.h"
@@ -41,10 +40,8 @@ class LivePreviewTest : public ::testing::Test {
 
     AppFirst app_;
     CodeEditor editor_;
-    MemorySaveFields fields_;
-    OutputSession session_;
-    LivePreview live_{editor_, fields_, kTools,
-                      [this] { return DocumentOutput::NextSaveKind(fields_, &session_); }};
+    SaveState fields_;
+    LivePreview live_{editor_, fields_, kTools, [this] { return fields_.NextSaveKind(); }};
     FakeLivePeer peer_;
 };
 

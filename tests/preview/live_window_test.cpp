@@ -19,7 +19,6 @@
 
 #include "live/live_protocol.h"
 #include "preview/project_scheme.h"
-#include "preview/webengine_env.h"
 
 namespace tarnwick {
 namespace {
@@ -137,12 +136,3 @@ TEST(LiveWindow, ShowsPagesKeepsTheScrollPositionAndLetsOnlyTheLatestWait) {
 
 }  // namespace
 }  // namespace tarnwick
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    tarnwick::PrepareWebEngineEnvironment();
-    tarnwick::RegisterProjectScheme();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

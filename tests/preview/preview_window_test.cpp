@@ -17,7 +17,7 @@
 #include "editor/code_editor.h"
 #include "platform/qt_shell.h"
 #include "platform/real_file_ops.h"
-#include "project/document_output.h"
+#include "project/project.h"
 #include "tests/fakes/fake_platform.h"
 #include "tests/support/qt_test_app.h"
 
@@ -61,7 +61,7 @@ const QString kPage = QStringLiteral(
 
 TEST(PreviewWindow, ShowsTheSavedPageAtItsPlaceAndFollowsLaterSaves) {
     TestApp();
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run";
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under tests/support/run_on_xvfb.sh";
     QTemporaryDir dir;
     RealFileOps files;
     FakePlatform fakes;
@@ -70,8 +70,8 @@ TEST(PreviewWindow, ShowsTheSavedPageAtItsPlaceAndFollowsLaterSaves) {
     Platform platform = fakes.Get(&files);
     platform.previewLauncher = &launcher;
     CodeEditor editor;
-    MemorySaveFields fields;
-    DocumentOutput output(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR);
+    SaveState fields;
+    Project output(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR);
 
     editor.SetSelText(kPage.arg(QString()));
     output.Preview();

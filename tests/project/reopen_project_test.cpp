@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "editor/code_editor.h"
-#include "project/document_output.h"
 #include "project/page_format.h"
+#include "project/project.h"
 #include "project/project_open.h"
 #include "project/recent_projects.h"
 #include "snippets/errors.h"
@@ -27,15 +27,13 @@ struct ProgramRun {
         : recent(store) {
         platform = fakes.Get();
         platform.projectFiles = &reader;
-        session.recent = &recent;
     }
-    DocumentOutput Output() { return DocumentOutput(editor, fields, platform, kTools, &session); }
+    Project Output() { return Project(editor, fields, platform, kTools, &recent); }
 
     Platform platform;
     CodeEditor editor;
-    MemorySaveFields fields;
+    SaveState fields;
     RecentProjects recent;
-    OutputSession session;
 };
 
 class ReopenTest : public ::testing::Test {
@@ -150,7 +148,7 @@ TEST_F(ReopenTest, AnotherPageGivesItsBodyAfterAQuestion) {
         fakes_.questionBox.answer = true;
         ProgramRun run(fakes_, reader_, store_);
         run.Output().OpenProjectAt(kFolder);
-        EXPECT_EQ(fakes_.questionBox.asked, QStringList{OutputText(kForeignPageQuestion)});
+        EXPECT_EQ(fakes_.questionBox.asked, QStringList{ProjectText(kForeignPageQuestion)});
         QString expected = row.body;
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
             .replace(u'\n', QStringLiteral("\r\n"));
@@ -175,7 +173,7 @@ TEST_F(ReopenTest, ReplacingTextAsksFirst) {
         ProgramRun run(fakes_, reader_, store_);
         run.editor.SetSelText(QStringLiteral("unsaved work"));
         run.Output().OpenProjectAt(kFolder);
-        EXPECT_EQ(fakes_.questionBox.asked, QStringList{OutputText(kReplaceTextQuestion)});
+        EXPECT_EQ(fakes_.questionBox.asked, QStringList{ProjectText(kReplaceTextQuestion)});
         EXPECT_EQ(run.editor.Text(), yes ? "<p>saved</p>" : "unsaved work");
         EXPECT_EQ(run.fields.PagePath(), yes ? kPage : QString());
     }
@@ -190,27 +188,27 @@ TEST_F(ReopenTest, BadInputGetsItsMessageAndLeavesEverythingAsItWas) {
         QString message;
     };
     const Row rows[] = {
-        {"no index.html", [] {}, other, OutputText(kNoPageText).arg(other)},
+        {"no index.html", [] {}, other, ProjectText(kNoPageText).arg(other)},
         {"not UTF-8", [&] { File(other + "/index.html") = "<p>\xC4\xE3\xBA\xC3</p>"; }, other,
-         OutputText(kNotUtf8Text).arg(other + "/index.html")},
+         ProjectText(kNotUtf8Text).arg(other + "/index.html")},
         {"binary", [&] { File(other + "/index.html") = QByteArray("PK\x03\x04\0\0", 6); }, other,
-         OutputText(kNotUtf8Text).arg(other + "/index.html")},
+         ProjectText(kNotUtf8Text).arg(other + "/index.html")},
         {"over 64 MiB",
          [&] {
              File(other + "/index.html") = "<p>x</p>";
              reader_.sizes[other + "/index.html"] = kMaxPageBytes + 1;
          },
-         other, OutputText(kTooLargeText).arg(other + "/index.html")},
+         other, ProjectText(kTooLargeText).arg(other + "/index.html")},
         {"unreadable folder",
          [&] {
              File(other + "/index.html") = "<p>x</p>";
              reader_.unreadable.insert(other);
          },
-         other, OutputText(kUnreadableFolderText).arg(other)},
+         other, ProjectText(kUnreadableFolderText).arg(other)},
         {"missing folder", [] {}, QStringLiteral("/gone"),
-         OutputText(kUnreadableFolderText).arg("/gone")},
+         ProjectText(kUnreadableFolderText).arg("/gone")},
         {"another file", [&] { File(other + "/notes.txt") = "x"; }, other + "/notes.txt",
-         OutputText(kNotAProjectText).arg(other + "/notes.txt")},
+         ProjectText(kNotAProjectText).arg(other + "/notes.txt")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -245,7 +243,7 @@ TEST_F(ReopenTest, RecentProjectsKeepEightNewestFirstAndDropGoneFolders) {
 
     // A folder that is gone: dropped, with a message, the editor untouched.
     EXPECT_EQ(Error([&] { run.Output().OpenRecent(QStringLiteral("/p/9")); }),
-              OutputText(kRecentGoneText).arg("/p/9"));
+              ProjectText(kRecentGoneText).arg("/p/9"));
     EXPECT_FALSE(recent.Folders().contains("/p/9"));
     EXPECT_EQ(run.editor.Text(), "<p>x</p>");
 

@@ -17,8 +17,7 @@
 #include "editor/code_editor.h"
 #include "editor/insert_snippet.h"
 #include "platform/real_file_ops.h"
-#include "preview/webengine_env.h"
-#include "project/document_output.h"
+#include "project/project.h"
 #include "snippets/registry.h"
 #include "tests/fakes/fake_platform.h"
 #include "tests/support/qt_test_app.h"
@@ -36,6 +35,7 @@ enum class Place {
 
 struct KindCheck {
     WidgetKind kind;
+    const char* name;  // the test's name: SavedPagesInBrowser/Kind.IsEnhanced/<name>
     Place place;
     const char* check;  // JavaScript, true when the widget is as the framework leaves it
 };
@@ -43,48 +43,52 @@ struct KindCheck {
 // Kinds the framework has no widget for (grid, image, audio, video, link, form) are checked for
 // being inside the enhanced page and styled by the framework's style sheet.
 const KindCheck kChecks[] = {
-    {WidgetKind::Page, Place::Alone, "$('#page1').is('.ui-page.ui-page-active')"},
-    {WidgetKind::Header, Place::PageStart, "$('.ui-page > .ui-header > h3.ui-title').length === 1"},
-    {WidgetKind::Footer, Place::PageEnd, "$('.ui-page > .ui-footer > h3.ui-title').length === 1"},
-    {WidgetKind::Navbar, Place::Content, "$('.ui-navbar li a.ui-btn').length === 1"},
-    {WidgetKind::Grid, Place::Content,
+    {WidgetKind::Page, "Page", Place::Alone, "$('#page1').is('.ui-page.ui-page-active')"},
+    {WidgetKind::Header, "Header", Place::PageStart,
+     "$('.ui-page > .ui-header > h3.ui-title').length === 1"},
+    {WidgetKind::Footer, "Footer", Place::PageEnd,
+     "$('.ui-page > .ui-footer > h3.ui-title').length === 1"},
+    {WidgetKind::Navbar, "Navbar", Place::Content, "$('.ui-navbar li a.ui-btn').length === 1"},
+    {WidgetKind::Grid, "Grid", Place::Content,
      "$('.ui-grid-a > .ui-block-a').css('float') === 'left' && "
      "$('.ui-grid-a > .ui-block-b').css('float') === 'left'"},
-    {WidgetKind::Panel, Place::PageStart,
+    {WidgetKind::Panel, "Panel", Place::PageStart,
      "$('#mypanel').is('.ui-panel.ui-panel-position-left.ui-panel-display-reveal') && "
      "$('a[href=\"#mypanel\"].ui-btn').length === 2"},
-    {WidgetKind::Collapsible, Place::Content,
+    {WidgetKind::Collapsible, "Collapsible", Place::Content,
      "$('.ui-collapsible-set > .ui-collapsible > .ui-collapsible-heading').length === 1"},
-    {WidgetKind::Image, Place::Content, "$('.ui-page-active img').length === 1"},
-    {WidgetKind::Audio, Place::Content, "$('.ui-page-active audio').length === 1"},
-    {WidgetKind::Video, Place::Content, "$('.ui-page-active video').length === 1"},
-    {WidgetKind::Button, Place::Content, "$('a[data-role=button]').is('.ui-btn.ui-shadow')"},
-    {WidgetKind::Link, Place::Content,
+    {WidgetKind::Image, "Image", Place::Content, "$('.ui-page-active img').length === 1"},
+    {WidgetKind::Audio, "Audio", Place::Content, "$('.ui-page-active audio').length === 1"},
+    {WidgetKind::Video, "Video", Place::Content, "$('.ui-page-active video').length === 1"},
+    {WidgetKind::Button, "Button", Place::Content,
+     "$('a[data-role=button]').is('.ui-btn.ui-shadow')"},
+    {WidgetKind::Link, "Link", Place::Content,
      "$('.ui-page-active a').length === 1 && "
      "$('.ui-page-active a').css('color') === 'rgb(51, 136, 204)'"},
-    {WidgetKind::ListView, Place::Content,
+    {WidgetKind::ListView, "ListView", Place::Content,
      "$('ul.ui-listview.ui-listview-inset > li.ui-li-divider').length === 1 && "
      "$('ul.ui-listview > li > a.ui-btn').length === 1"},
-    {WidgetKind::Form, Place::Content, "$('.ui-page-active form').length === 1"},
-    {WidgetKind::TextInput, Place::Content,
+    {WidgetKind::Form, "Form", Place::Content, "$('.ui-page-active form').length === 1"},
+    {WidgetKind::TextInput, "TextInput", Place::Content,
      "$('#textinput1').parent().is('.ui-input-text') && "
      "$('#textinput1').closest('.ui-field-contain').length === 1"},
-    {WidgetKind::SearchInput, Place::Content, "$('#searchinput1').parent().is('.ui-input-search')"},
-    {WidgetKind::TextArea, Place::Content, "$('#textarea1').is('.ui-input-text')"},
-    {WidgetKind::ToggleSwitch, Place::Content,
+    {WidgetKind::SearchInput, "SearchInput", Place::Content,
+     "$('#searchinput1').parent().is('.ui-input-search')"},
+    {WidgetKind::TextArea, "TextArea", Place::Content, "$('#textarea1').is('.ui-input-text')"},
+    {WidgetKind::ToggleSwitch, "ToggleSwitch", Place::Content,
      "$('#toggleswitch1').next().is('.ui-slider-switch') || "
      "$('#toggleswitch1').closest('.ui-flipswitch').length === 1"},
-    {WidgetKind::Slider, Place::Content,
+    {WidgetKind::Slider, "Slider", Place::Content,
      "$('#slider1').is('.ui-slider-input') && $('.ui-slider-track a.ui-slider-handle').length === "
      "1"},
-    {WidgetKind::SelectMenu, Place::Content,
+    {WidgetKind::SelectMenu, "SelectMenu", Place::Content,
      "$('#selectmenu1').closest('.ui-select').length === 1 && "
      "$('#selectmenu1').parent().is('.ui-btn')"},
-    {WidgetKind::RadioGroup, Place::Content,
+    {WidgetKind::RadioGroup, "RadioGroup", Place::Content,
      "$('fieldset.ui-controlgroup .ui-radio > label.ui-btn').length === 1"},
-    {WidgetKind::CheckboxGroup, Place::Content,
+    {WidgetKind::CheckboxGroup, "CheckboxGroup", Place::Content,
      "$('fieldset.ui-controlgroup .ui-checkbox > label.ui-btn').length === 1"},
-    {WidgetKind::SubmitButton, Place::Content,
+    {WidgetKind::SubmitButton, "SubmitButton", Place::Content,
      "$('input[type=submit]').parent().is('.ui-btn.ui-input-btn')"},
 };
 
@@ -152,98 +156,117 @@ Snippet InsertButtonSnippet(WidgetKind kind) {
     return {};
 }
 
-TEST(SavedPagesInBrowser, EveryWidgetKindIsEnhanced) {
-    ASSERT_EQ(Pages().size(), std::size(kChecks)) << "a widget kind without a browser check";
-    QTemporaryDir dir;
-    if (qEnvironmentVariableIsSet("TARNWICK_KEEP_PAGES")) {
-        dir.setAutoRemove(false);
-        std::printf("saved pages kept in %s\n", qPrintable(dir.path()));
+TEST(SavedPagesInBrowser, EveryWidgetKindHasACheck) {
+    EXPECT_EQ(Pages().size(), std::size(kChecks)) << "a widget kind without a browser check";
+}
+
+// One engine for all kinds, started once: each kind is a test of its own, to be run alone with
+// --gtest_filter='*/ListView'.
+class Kind : public testing::TestWithParam<KindCheck> {
+  protected:
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir;
+        if (qEnvironmentVariableIsSet("TARNWICK_KEEP_PAGES")) {
+            dir_->setAutoRemove(false);
+            std::printf("saved pages kept in %s\n", qPrintable(dir_->path()));
+        }
+        profile_ = new QWebEngineProfile;  // off the record: nothing is cached between pages
+        page_ = new RecordingPage(profile_);
     }
+    static void TearDownTestSuite() {
+        delete page_;
+        delete profile_;
+        delete dir_;
+    }
+
+    static QTemporaryDir* dir_;
+    static QWebEngineProfile* profile_;
+    static RecordingPage* page_;
+};
+
+QTemporaryDir* Kind::dir_ = nullptr;
+QWebEngineProfile* Kind::profile_ = nullptr;
+RecordingPage* Kind::page_ = nullptr;
+
+TEST_P(Kind, IsEnhanced) {
+    const KindCheck& row = GetParam();
     RealFileOps files;
     FakePlatform fakes;
     const Platform platform = fakes.Get(&files);
-
-    QWebEngineProfile profile;  // off the record: nothing is cached between pages or runs
-    RecordingPage page(&profile);
+    RecordingPage& page = *page_;
     const Snippet pageSnippet = InsertButtonSnippet(WidgetKind::Page);
 
-    for (const KindCheck& row : kChecks) {
-        const Snippet snippet = InsertButtonSnippet(row.kind);
-        ASSERT_FALSE(snippet.empty()) << "no page for kind " << int(row.kind);
-        const QString folder = dir.filePath(QString::number(int(row.kind)));
-        SCOPED_TRACE(folder.toStdString() + ": " + row.check);
+    const Snippet snippet = InsertButtonSnippet(row.kind);
+    ASSERT_FALSE(snippet.empty()) << "no page for kind " << int(row.kind);
+    const QString folder = dir_->filePath(QString::fromLatin1(row.name));
+    SCOPED_TRACE(folder.toStdString() + ": " + row.check);
 
-        // Insert as a user would: the page first, then the widget at the caret.
-        CodeEditor editor;
-        InsertSnippet(editor, Q(row.place == Place::Alone ? snippet : pageSnippet));
-        if (row.place != Place::Alone) {
-            const QString text = editor.Text();
-            int caret = -1;
-            if (row.place == Place::PageStart)
-                caret = EndOfLineWith(text, QStringLiteral("data-role=\"page\""));
-            else if (row.place == Place::Content)
-                caret = EndOfLineWith(text, QStringLiteral("data-role=\"content\""));
-            else
-                caret = text.lastIndexOf(QStringLiteral("\r\n"));  // before the page's end tag
-            ASSERT_GE(caret, 0);
-            editor.SetSelStart(caret);
-            editor.SetSelLength(0);
-            InsertSnippet(editor, Q(snippet));
-        }
-
-        ASSERT_TRUE(QDir().mkpath(folder));
-        fakes.folderPicker.answer = folder;
-        MemorySaveFields fields;
-        DocumentOutput(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR).Save();
-        ASSERT_EQ(fields.PagePath(), folder + "/index.html");
-
-        page.errors.clear();
-        ASSERT_TRUE(Load(page, QUrl::fromLocalFile(fields.PagePath())));
-        // The framework enhances on document ready; wait until it has made a page active.
-        QVariant ready;
-        for (int i = 0; i < 100 && !ready.toBool(); ++i) {
-            ready = Eval(page, "!!(window.jQuery && jQuery.mobile && $('.ui-page-active').length)");
-            if (!ready.toBool()) {
-                QEventLoop pause;
-                QTimer::singleShot(50, &pause, &QEventLoop::quit);
-                pause.exec();
-            }
-        }
-        const QJsonObject state =
-            QJsonDocument::fromJson(
-                Eval(page,
-                     QStringLiteral(
-                         "JSON.stringify({"
-                         " jquery: window.jQuery ? jQuery.fn.jquery : null,"
-                         " mobile: window.jQuery && jQuery.mobile ? jQuery.mobile.version : null,"
-                         " activePages: window.jQuery ? $('.ui-page-active').length : 0,"
-                         " background: window.jQuery ? "
-                         "$('.ui-page-active').css('background-color') : null,"
-                         " widget: (function() { try { return !!(%1); } catch (e) { return "
-                         "String(e); } })()"
-                         "})")
-                         .arg(row.check))
-                    .toString()
-                    .toUtf8())
-                .object();
-        const QByteArray json = QJsonDocument(state).toJson(QJsonDocument::Compact);
-        std::printf("%-4s %s\n", qPrintable(folder.section('/', -1)), json.constData());
-        EXPECT_EQ(state["jquery"].toString(), "1.11.3");
-        EXPECT_EQ(state["mobile"].toString(), "1.4.5");
-        EXPECT_EQ(state["activePages"].toInt(), 1);
-        EXPECT_EQ(state["background"].toString(), "rgb(249, 249, 249)") << "mobile.css not applied";
-        EXPECT_TRUE(state["widget"] == QJsonValue(true)) << "not enhanced: " << json.constData();
-        EXPECT_EQ(page.errors, QStringList()) << "script errors";
+    // Insert as a user would: the page first, then the widget at the caret.
+    CodeEditor editor;
+    InsertSnippet(editor, Q(row.place == Place::Alone ? snippet : pageSnippet));
+    if (row.place != Place::Alone) {
+        const QString text = editor.Text();
+        int caret = -1;
+        if (row.place == Place::PageStart)
+            caret = EndOfLineWith(text, QStringLiteral("data-role=\"page\""));
+        else if (row.place == Place::Content)
+            caret = EndOfLineWith(text, QStringLiteral("data-role=\"content\""));
+        else
+            caret = text.lastIndexOf(QStringLiteral("\r\n"));  // before the page's end tag
+        ASSERT_GE(caret, 0);
+        editor.SetSelStart(caret);
+        editor.SetSelLength(0);
+        InsertSnippet(editor, Q(snippet));
     }
+
+    ASSERT_TRUE(QDir().mkpath(folder));
+    fakes.folderPicker.answer = folder;
+    SaveState fields;
+    Project(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR).Save();
+    ASSERT_EQ(fields.PagePath(), folder + "/index.html");
+
+    page.errors.clear();
+    ASSERT_TRUE(Load(page, QUrl::fromLocalFile(fields.PagePath())));
+    // The framework enhances on document ready; wait until it has made a page active.
+    QVariant ready;
+    for (int i = 0; i < 100 && !ready.toBool(); ++i) {
+        ready = Eval(page, "!!(window.jQuery && jQuery.mobile && $('.ui-page-active').length)");
+        if (!ready.toBool()) {
+            QEventLoop pause;
+            QTimer::singleShot(50, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+    }
+    const QJsonObject state =
+        QJsonDocument::fromJson(
+            Eval(page, QStringLiteral(
+                           "JSON.stringify({"
+                           " jquery: window.jQuery ? jQuery.fn.jquery : null,"
+                           " mobile: window.jQuery && jQuery.mobile ? jQuery.mobile.version : null,"
+                           " activePages: window.jQuery ? $('.ui-page-active').length : 0,"
+                           " background: window.jQuery ? "
+                           "$('.ui-page-active').css('background-color') : null,"
+                           " widget: (function() { try { return !!(%1); } catch (e) { return "
+                           "String(e); } })()"
+                           "})")
+                           .arg(row.check))
+                .toString()
+                .toUtf8())
+            .object();
+    const QByteArray json = QJsonDocument(state).toJson(QJsonDocument::Compact);
+    std::printf("%-14s %s\n", row.name, json.constData());
+    EXPECT_EQ(state["jquery"].toString(), "1.11.3");
+    EXPECT_EQ(state["mobile"].toString(), "1.4.5");
+    EXPECT_EQ(state["activePages"].toInt(), 1);
+    EXPECT_EQ(state["background"].toString(), "rgb(249, 249, 249)") << "mobile.css not applied";
+    EXPECT_TRUE(state["widget"] == QJsonValue(true)) << "not enhanced: " << json.constData();
+    EXPECT_EQ(page.errors, QStringList()) << "script errors";
 }
+
+INSTANTIATE_TEST_SUITE_P(SavedPagesInBrowser, Kind, testing::ValuesIn(kChecks),
+                         [](const testing::TestParamInfo<KindCheck>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace tarnwick
-
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    tarnwick::PrepareWebEngineEnvironment();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
