@@ -4,9 +4,9 @@
 #include <QColor>
 #include <QRegularExpressionMatchIterator>
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "editor/code_editor.h"
 
@@ -28,11 +28,48 @@ const char* FindBytes(const char* hay, qsizetype hayLen, const char* needle, qsi
 #endif
 }
 
-constexpr std::array<unsigned char, 256> kFold = [] {
-    std::array<unsigned char, 256> fold{};
-    for (int c = 0; c < 256; ++c) fold[c] = (c >= 'A' && c <= 'Z') ? c + 32 : c;
-    return fold;
-}();
+// ASCII letters to lower case, as a plain loop the compiler vectorises.
+void FoldAscii(const char* in, qsizetype n, char* out) {
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(in[i]);
+        out[i] = static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
+    }
+}
+
+}  // namespace
+
+// A block of the text with its ASCII letters folded, kept for the next search of one pass over
+// the text (every match of a page, say), so each block is folded once.
+struct SearchQuery::FoldedBlock {
+    qsizetype base = -1;
+    qsizetype length = 0;
+    std::vector<char> bytes;
+};
+
+namespace {
+
+// The first place at or after `from` where `text`, its ASCII letters folded, holds `folded`
+// (already folded), or -1. The text is folded a block at a time and searched with the byte search,
+// blocks overlapping by the needle's length less one.
+qsizetype FindFolded(QByteArrayView text, qsizetype from, const QByteArray& folded,
+                     SearchQuery::FoldedBlock& block) {
+    constexpr qsizetype kBlock = qsizetype(1) << 16;
+    const qsizetype n = folded.size();
+    for (qsizetype base = from; base + n <= text.size();) {
+        if (block.base < 0 || base < block.base || base + n > block.base + block.length) {
+            block.base = base;
+            block.length = std::min(kBlock + n - 1, text.size() - base);
+            block.bytes.resize(std::size_t(block.length));
+            FoldAscii(text.data() + base, block.length, block.bytes.data());
+        }
+        const qsizetype offset = base - block.base;
+        if (const char* hit =
+                FindBytes(block.bytes.data() + offset, block.length - offset, folded.data(), n))
+            return block.base + (hit - block.bytes.data());
+        base = block.base + block.length - n + 1;  // where a match could still start
+    }
+    return -1;
+}
 
 bool IsContinuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
@@ -86,7 +123,7 @@ SearchQuery::SearchQuery(const QString& pattern, SearchOptions options)
         kind_ = Kind::Bytes;
     } else if (!options.regex && ascii) {
         kind_ = Kind::AsciiNoCase;
-        for (char& c : needle_) c = char(kFold[static_cast<unsigned char>(c)]);
+        FoldAscii(needle_.data(), needle_.size(), needle_.data());
     } else {
         kind_ = Kind::Regex;
         QString source = options.regex ? pattern : QRegularExpression::escape(pattern);
@@ -108,7 +145,10 @@ bool SearchQuery::WordBoundsAt(QByteArrayView text, SearchMatch match) const {
     return match.end >= text.size() || !IsWordChar(CodePointAt(text, match.end));
 }
 
-std::optional<SearchMatch> SearchQuery::NextLiteral(QByteArrayView text, qsizetype from) const {
+std::optional<SearchMatch> SearchQuery::NextLiteral(QByteArrayView text, qsizetype from,
+                                                    FoldedBlock* block) const {
+    FoldedBlock own;
+    if (!block) block = &own;
     const qsizetype n = needle_.size();
     while (from + n <= text.size()) {
         qsizetype at = -1;
@@ -116,18 +156,7 @@ std::optional<SearchMatch> SearchQuery::NextLiteral(QByteArrayView text, qsizety
             const char* hit = FindBytes(text.data() + from, text.size() - from, needle_.data(), n);
             if (hit) at = hit - text.data();
         } else {
-            const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-            const auto first = static_cast<unsigned char>(needle_[0]);
-            const auto* needle = reinterpret_cast<const unsigned char*>(needle_.data());
-            for (qsizetype i = from, last = text.size() - n; i <= last; ++i) {
-                if (kFold[bytes[i]] != first) continue;
-                qsizetype k = 1;
-                while (k < n && kFold[bytes[i + k]] == needle[k]) ++k;
-                if (k == n) {
-                    at = i;
-                    break;
-                }
-            }
+            at = FindFolded(text, from, needle_, *block);
         }
         if (at < 0) return std::nullopt;
         const SearchMatch match{at, at + n};
@@ -187,7 +216,9 @@ std::optional<SearchMatch> SearchQuery::Previous(QByteArrayView text, qsizetype 
         }
         return last;
     }
-    for (auto m = NextLiteral(text, 0); m && m->start < before; m = NextLiteral(text, m->start + 1))
+    FoldedBlock block;
+    for (auto m = NextLiteral(text, 0, &block); m && m->start < before;
+         m = NextLiteral(text, m->start + 1, &block))
         last = m;
     return last;
 }
@@ -199,7 +230,9 @@ std::vector<SearchMatch> SearchQuery::All(QByteArrayView text, qsizetype from, q
     if (kind_ == Kind::Regex) return AllRegex(text, from, to, text.size() + 1);
     std::vector<SearchMatch> found;
     // Matches do not overlap: the next search starts at the end of the last.
-    for (auto m = NextLiteral(text, from); m && m->start < to; m = NextLiteral(text, m->end))
+    FoldedBlock block;
+    for (auto m = NextLiteral(text, from, &block); m && m->start < to;
+         m = NextLiteral(text, m->end, &block))
         found.push_back(*m);
     return found;
 }
@@ -208,7 +241,8 @@ qsizetype SearchQuery::Count(QByteArrayView text) const {
     if (kind_ == Kind::Regex) return qsizetype(All(text).size());
     qsizetype count = 0;
     if (Empty() || !error_.isEmpty()) return 0;
-    for (auto m = NextLiteral(text, 0); m; m = NextLiteral(text, m->end)) ++count;
+    FoldedBlock block;
+    for (auto m = NextLiteral(text, 0, &block); m; m = NextLiteral(text, m->end, &block)) ++count;
     return count;
 }
 

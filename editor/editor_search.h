@@ -53,9 +53,12 @@ class SearchQuery {
     QByteArray Replacement(QByteArrayView text, SearchMatch match,
                            const QString& replacement) const;
 
+    struct FoldedBlock;
+
   private:
     enum class Kind { Bytes, AsciiNoCase, Regex };
-    std::optional<SearchMatch> NextLiteral(QByteArrayView text, qsizetype from) const;
+    std::optional<SearchMatch> NextLiteral(QByteArrayView text, qsizetype from,
+                                           FoldedBlock* block = nullptr) const;
     std::vector<SearchMatch> AllRegex(QByteArrayView text, qsizetype from, qsizetype to,
                                       qsizetype limit) const;
     bool WordBoundsAt(QByteArrayView text, SearchMatch match) const;

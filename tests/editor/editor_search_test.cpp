@@ -93,6 +93,21 @@ TEST(SearchQuery, NextAndPreviousAroundAnOffset) {
     }
 }
 
+// The any-case search folds the text in blocks: matches across a block's edge, and many in a row.
+TEST(SearchQuery, AnyCaseFindsEveryMatchAcrossBlocks) {
+    for (const qsizetype at : {65530, 65536, 131070}) {
+        QByteArray text(200000, 'x');
+        text.replace(at, 6, "NeEdLe");
+        const SearchQuery query(QStringLiteral("needle"), {});
+        EXPECT_EQ(query.Next(text, 0), (SearchMatch{at, at + 6})) << at;
+        EXPECT_EQ(query.Previous(text, text.size()), (SearchMatch{at, at + 6})) << at;
+    }
+    QByteArray many;
+    for (int i = 0; i < 30000; ++i) many += (i % 2) ? "ab " : "AB ";
+    EXPECT_EQ(SearchQuery(QStringLiteral("aB"), {}).Count(many), 30000);
+    EXPECT_EQ(SearchQuery(QStringLiteral("aB"), {.matchCase = true}).Count(many), 0);
+}
+
 TEST(SearchQuery, RegexReplacementTakesGroups) {
     const QByteArray text = "id=\"one\" id=\"two\"";
     const SearchQuery query(QStringLiteral("id=\"(\\w+)\""), {.regex = true});
