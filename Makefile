@@ -1,7 +1,7 @@
 # Shortcuts once ./test.sh or ./run.sh has set the machine up.
 BUILD ?= build
 
-.PHONY: all build test bench run package clean format check-asan fuzz fuzz-minimise
+.PHONY: all build test bench bench-full run package clean format check-asan fuzz fuzz-minimise
 
 all: build
 
@@ -14,8 +14,13 @@ build: $(BUILD)/CMakeCache.txt
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
 
+# Every benchmark program without its long cases (1M-line loads, megabyte lines, 100k-line
+# preview pages): a few minutes. bench-full runs them all.
 bench: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j2 --target bench
+
+bench-full: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j2 --target bench-full
 
 run: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j2 --target tarnwick_program

@@ -1,11 +1,13 @@
-// Start-up: the application title, the main window Form1 and the message loop. Closing the window
-// ends the program at once; the kept session brings the editor back at the next start. `tarnwick
-// FOLDER` opens that project folder (or the folder of an index.html) at start.
+// Start-up: the application title, the outside world's objects, the main window Form1 and the
+// message loop. Closing the window ends the program at once; the kept session brings the editor
+// back at the next start. `tarnwick FOLDER` opens that project folder (or the folder of an
+// index.html) at start; command_line.h has the rest of the options.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
+#include "app/command_line.h"
 #include "app/error_guard.h"
 #include "app/main_window.h"
 #include "app/translations.h"
@@ -20,6 +22,8 @@
 #include "snippets/errors.h"
 
 int main(int argc, char** argv) {
+    // Before Qt reads the arguments: what follows "--" is the program's alone.
+    const tarnwick::CommandLine commandLine(argc, argv);
     QApplication app(argc, argv);
     tarnwick::SetApplicationTitle();
     // Ties the window to tarnwick.desktop (its menu entry and icon).
@@ -28,36 +32,28 @@ int main(int argc, char** argv) {
     const tarnwick::InterfaceLanguage language(
         tarnwick::InterfaceLocale(app.arguments(), qEnvironmentVariable("TARNWICK_LANG")));
 
-    tarnwick::Platform platform;
-    tarnwick::TForm1 form1(platform);
-    tarnwick::QtErrorBox errorBox(&form1);
-    platform.errorBox = &errorBox;
+    // The boxes find their window when they are shown, so everything the window uses exists
+    // before it does.
+    tarnwick::QtErrorBox errorBox;
     tarnwick::QtQuestionBox questionBox;
-    tarnwick::QtFolderPicker folderPicker(&form1);
+    tarnwick::QtFolderPicker folderPicker;
     tarnwick::RealFileOps files;
-    tarnwick::QtPreviewLauncher previewLauncher(tarnwick::QtPreviewLauncher::DefaultProgram());
-    previewLauncher.OnEarlyExit([&errorBox](const QString& text) {
+    const auto reportEarlyExit = [&errorBox](const QString& text) {
         tarnwick::ShowErrorSafely(
             &errorBox, QString::fromStdU16String(tarnwick::ShownErrorText(text.toStdU16String())));
-    });
+    };
+    tarnwick::QtPreviewLauncher previewLauncher(tarnwick::QtPreviewLauncher::DefaultProgram());
+    previewLauncher.OnEarlyExit(reportEarlyExit);
     tarnwick::QtUrlOpener urlOpener;
     tarnwick::QtClipboard clipboard;
-    platform.questionBox = &questionBox;
-    platform.folderPicker = &folderPicker;
-    platform.files = &files;
-    platform.previewLauncher = &previewLauncher;
-    platform.urlOpener = &urlOpener;
-    platform.clipboard = &clipboard;
-    tarnwick::RealProjectFiles projectFiles;
     tarnwick::QtRecentStore recentStore;
     tarnwick::QtLivePreviewLauncher liveLauncher(tarnwick::QtPreviewLauncher::DefaultProgram());
-    liveLauncher.OnEarlyExit([&errorBox](const QString& text) {
-        tarnwick::ShowErrorSafely(
-            &errorBox, QString::fromStdU16String(tarnwick::ShownErrorText(text.toStdU16String())));
-    });
-    platform.projectFiles = &projectFiles;
-    platform.recentStore = &recentStore;
-    platform.liveLauncher = &liveLauncher;
+    liveLauncher.OnEarlyExit(reportEarlyExit);
+    const tarnwick::Platform platform{errorBox,  questionBox,     folderPicker,
+                                      files,     previewLauncher, urlOpener,
+                                      clipboard, recentStore,     liveLauncher};
+
+    tarnwick::TForm1 form1(platform);
 
     // The session this program keeps: the newest one no other running program holds.
     tarnwick::SessionStore sessions(tarnwick::DefaultStateFolder());
@@ -97,10 +93,14 @@ int main(int argc, char** argv) {
     if (!missing.isEmpty())
         QTimer::singleShot(0, &form1, [&errorBox, missing] { errorBox.ShowError(missing); });
     // tarnwick FOLDER: that project, opened once the window shows.
-    const QStringList args = tarnwick::WithoutLanguageOptions(QCoreApplication::arguments());
-    if (args.size() == 2) {
-        const QString path = QFileInfo(args.at(1)).absoluteFilePath();
-        QTimer::singleShot(0, &form1, [&form1, path] { form1.OpenProject(path); });
+    const QStringList folders = commandLine.Folders(QCoreApplication::arguments());
+    if (!folders.isEmpty()) {
+        QTimer::singleShot(0, &form1, [&form1, &errorBox, folders] {
+            tarnwick::RunGuarded(&errorBox, [&form1, &folders] {
+                const QString folder = tarnwick::FolderToOpen(folders);
+                form1.OpenProject(QFileInfo(folder).absoluteFilePath());
+            });
+        });
     }
     const int status = app.exec();
     if (kept) kept->WriteNow();

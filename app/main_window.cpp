@@ -158,7 +158,9 @@ void SetApplicationTitle() {
 }
 
 TForm1::TForm1(const Platform& platform, QWidget* parent)
-    : QMainWindow(parent), platform_(platform) {
+    : QMainWindow(parent),
+      platform_(platform),
+      recent_(std::make_unique<RecentProjects>(platform.recentStore)) {
     InstallAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Caption());
@@ -180,6 +182,8 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     createEditor();
     createToolsMenu();
     saveFields_ = std::make_unique<HiddenSaveFields>(saveState_, central);
+    project_ =
+        std::make_unique<Project>(*editor_, saveState_, platform_, ToolsHtmlDir(), recent_.get());
     createLivePreview();
     connect(editor_, &QsciScintilla::modificationChanged, this, &TForm1::UpdateCaption);
     connect(editor_, &CodeEditor::Changed, this, &TForm1::UpdateCaption);
@@ -378,8 +382,7 @@ void TForm1::createRecentMenu() {
 
 void TForm1::FillRecentMenu() {
     recentMenu_->clear();
-    Proj();
-    const QStringList folders = recent_ ? recent_->Folders() : QStringList();
+    const QStringList folders = recent_->Folders();
     for (const QString& folder : folders) {
         QAction* item = recentMenu_->addAction(QDir::toNativeSeparators(folder));
         connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
@@ -425,12 +428,6 @@ void TForm1::RestoreSession(const SessionData& data) {
 }
 
 Project& TForm1::Proj() {
-    if (!project_) {
-        if (platform_.recentStore)
-            recent_ = std::make_unique<RecentProjects>(*platform_.recentStore);
-        project_ = std::make_unique<Project>(*editor_, saveState_, platform_, ToolsHtmlDir(),
-                                             recent_.get());
-    }
     return *project_;
 }
 
@@ -444,7 +441,7 @@ void TForm1::N2Click() {
 void TForm1::N3Click() {
     editor_->SelectAll();
     const QString selected = editor_->SelText();
-    if (!selected.isEmpty()) platform_.clipboard->SetText(selected);
+    if (!selected.isEmpty()) platform_.clipboard.SetText(selected);
 }
 // Empties the editor and its undo history; the save state stays.
 void TForm1::N4Click() {
@@ -452,10 +449,10 @@ void TForm1::N4Click() {
 }
 // The information page shipped with the program (about.html), in the default browser.
 void TForm1::N5Click() {
-    platform_.urlOpener->Open(QUrl::fromLocalFile(ProgramFiles().AboutPage()));
+    platform_.urlOpener.Open(QUrl::fromLocalFile(ProgramFiles().AboutPage()));
 }
 void TForm1::N6Click() {
-    if (platform_.liveLauncher) live_->Open(*platform_.liveLauncher);
+    live_->Open(platform_.liveLauncher);
 }
 void TForm1::N7Click() {
     Proj().OpenProject();
@@ -517,7 +514,7 @@ void TForm1::OnClick(QAction* item, std::function<void()> action) {
 }
 
 void TForm1::RunClick(const std::function<void()>& action) noexcept {
-    RunGuarded(platform_.errorBox, action);
+    RunGuarded(&platform_.errorBox, action);
 }
 
 int TForm1::CurrentPalettePage() const {

@@ -43,7 +43,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
   public:
-    // `platform` must outlive the window; its members may be filled in after construction.
+    // `platform` must outlive the window.
     explicit TForm1(const Platform& platform, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -109,8 +109,7 @@ class TForm1 : public QMainWindow {
     void FillRecentMenu();
     void UpdateCaption();
 
-    // The project of this window's editor and save state, made on first use (the platform's
-    // recent-projects store may come after the window).
+    // The project of this window's editor and save state.
     Project& Proj();
 
     // The one way a control acts: `action` runs on each click (or menu choice), inside the guard.
@@ -143,7 +142,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<HiddenSaveFields> saveFields_;
     QMenu* recentMenu_ = nullptr;
     std::unique_ptr<LivePreview> live_;
-    std::unique_ptr<RecentProjects> recent_;  // once the platform has a store
+    std::unique_ptr<RecentProjects> recent_;
     std::unique_ptr<Project> project_;
 };
 

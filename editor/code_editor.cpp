@@ -143,17 +143,26 @@ void CodeEditor::ApplySettings() {
     // One Changed() for all the changes of one turn of the event loop (an insertion with its
     // blank lines removed, a replace-all), after they are made.
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                if (!(type & kBeforeText) || changeQueued_) return;
-                changeQueued_ = true;
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        changeQueued_ = false;
-                        emit Changed();
-                    },
-                    Qt::QueuedConnection);
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                OnModified(position, type, length);
             });
+}
+
+void CodeEditor::OnModified(int position, int type, int length) {
+    if (!(type & kBeforeText)) return;
+    if (type & SC_MOD_BEFOREINSERT)
+        touched_.Inserted(position, length);
+    else
+        touched_.Deleted(position, length);
+    if (changeQueued_) return;
+    changeQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            changeQueued_ = false;
+            emit Changed();
+        },
+        Qt::QueuedConnection);
 }
 
 QByteArrayView CodeEditor::Utf8() const {
@@ -300,34 +309,54 @@ void CodeEditor::DeleteLines(int first, int count) {
 
 std::vector<CodeEditor::LineRun> CodeEditor::FindLineRuns(
     bool (*test)(std::string_view utf8)) const {
+    return FindLineRuns(test, {{0, LineCount() - 1}});
+}
+
+std::vector<CodeEditor::LineRun> CodeEditor::FindLineRuns(
+    bool (*test)(std::string_view utf8), const std::vector<LineRun>& within) const {
     std::vector<LineRun> runs;
-    auto note = [&runs, test](int line, std::string_view content) {
+    if (DocLength() == 0) return runs;
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    for (const LineRun& r : within) {
+        const long first = std::max(0, r.first);
+        const long last = std::min<long>(r.last, lines - 1);
+        if (first <= last) ScanLines(first, last, test, runs);
+    }
+    return runs;
+}
+
+void CodeEditor::ScanLines(long first, long last, bool (*test)(std::string_view),
+                           std::vector<LineRun>& runs) const {
+    const size_t runsBefore = runs.size();
+    auto note = [&runs, test](long line, std::string_view content) {
         if (!test(content)) return;
         if (!runs.empty() && runs.back().last == line - 1)
-            runs.back().last = line;
+            runs.back().last = static_cast<int>(line);
         else
-            runs.push_back({line, line});
+            runs.push_back({static_cast<int>(line), static_cast<int>(line)});
     };
     const long len = DocLength();
-    if (len == 0) return runs;
     const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const bool toTheEnd = last == lines - 1;
+    const long from = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
+    const long to =
+        toTheEnd ? len : SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(last + 1));
 
     // Fast pass: lines end at LF (after CR, or alone), found with memchr. The text is read in
-    // its two parts before and after the editor's gap, so nothing is moved in memory; the one
-    // line that straddles the gap is copied.
-    const long gap = std::clamp(SendScintilla(SCI_GETGAPPOSITION), 0L, len);
-    auto range = [this](long from, long to) {
-        if (to <= from) return std::string_view();
-        return std::string_view(
-            reinterpret_cast<const char*>(
-                SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from)),
-            to - from);
+    // its parts before and after the editor's gap, so nothing is moved in memory; the one line
+    // that straddles the gap is copied.
+    const long gap = std::clamp(SendScintilla(SCI_GETGAPPOSITION), from, to);
+    auto range = [this](long a, long b) {
+        if (b <= a) return std::string_view();
+        return std::string_view(reinterpret_cast<const char*>(SendScintilla(
+                                    SCI_GETRANGEPOINTER, static_cast<unsigned long>(a), b - a)),
+                                b - a);
     };
-    const std::string_view parts[2] = {range(0, gap), range(gap, len)};
+    const std::string_view parts[2] = {range(from, gap), range(gap, to)};
     auto content = [](std::string_view l) {
         return !l.empty() && l.back() == '\r' ? l.substr(0, l.size() - 1) : l;
     };
-    int line = 0;
+    long line = first;
     std::string straddling;  // the start of a line cut by the gap
     for (const std::string_view part : parts) {
         const char* p = part.data();
@@ -349,17 +378,49 @@ std::vector<CodeEditor::LineRun> CodeEditor::FindLineRuns(
             p = nl + 1;
         }
     }
-    note(line, content(straddling));  // the last line, after the last line break
-    if (line + 1 == lines) return runs;
+    // The last line of the text has no line break; any other range ends with one.
+    if (toTheEnd) {
+        note(line, content(straddling));
+        if (line == last) return;
+    } else if (line == last + 1 && straddling.empty()) {
+        return;
+    }
 
     // A lone CR broke a line the fast pass did not see: ask the editor for every line.
-    runs.clear();
-    for (long i = 0; i < lines; ++i) {
+    runs.resize(runsBefore);
+    for (long i = first; i <= last; ++i) {
         const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(i));
         const long stop = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(i));
-        note(static_cast<int>(i), range(start, stop));
+        note(i, range(start, stop));
     }
-    return runs;
+}
+
+std::vector<CodeEditor::LineRun> CodeEditor::TouchedLines() const {
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const int lastLine = static_cast<int>(lines - 1);
+    if (touched_.All() || SendScintillaPtrResult(SCI_GETDOCPOINTER) != touchedDocument_)
+        return {{0, lastLine}};
+    std::vector<LineRun> touched;
+    for (const TouchedRanges::Range& r : touched_.Ranges()) {
+        auto lineOf = [this](long pos) {
+            return static_cast<int>(
+                SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)));
+        };
+        // The line on either side too: a line break made or unmade at the edge of a change (a
+        // lone CR meeting an LF) changes where the neighbouring line ends.
+        const int first = std::max(lineOf(r.from) - 1, 0);
+        const int last = std::min(lineOf(r.to) + 1, lastLine);
+        if (!touched.empty() && first <= touched.back().last + 1)
+            touched.back().last = std::max(touched.back().last, last);
+        else
+            touched.push_back({first, last});
+    }
+    return touched;
+}
+
+void CodeEditor::ForgetTouchedLines() {
+    touched_.Clear();
+    touchedDocument_ = SendScintillaPtrResult(SCI_GETDOCPOINTER);
 }
 
 void CodeEditor::DeleteLineRuns(const std::vector<LineRun>& runs) {

@@ -15,6 +15,7 @@
 
 #include "editor/accessibility_host.h"
 #include "editor/document_text.h"
+#include "editor/touched_ranges.h"
 
 class QKeyEvent;
 
@@ -56,13 +57,24 @@ class CodeEditor : public QsciScintilla, public AccessibilityHost {
     void DeleteLines(int first, int count);  // lines first .. first + count - 1, as one change
 
     // Consecutive lines whose UTF-8 text (without line break) satisfies the test, as first and
-    // last line number, in ascending order. One pass over the document.
+    // last line number, in ascending order. One pass over the document, or over the given line
+    // ranges only (ascending, not overlapping).
     struct LineRun {
         int first;
         int last;
         bool operator==(const LineRun&) const = default;
     };
     std::vector<LineRun> FindLineRuns(bool (*test)(std::string_view utf8)) const;
+    std::vector<LineRun> FindLineRuns(bool (*test)(std::string_view utf8),
+                                      const std::vector<LineRun>& within) const;
+
+    // The lines whose text any change has touched since ForgetTouchedLines() (typing, undo and
+    // redo, QScintilla's own interface, deletions), each with the line on either side, ascending
+    // and not overlapping. Every line when the changes were too scattered to follow one by one,
+    // when the document was replaced, and for an editor that has not forgotten yet. A line no
+    // change touched still has the text it had when they were forgotten.
+    std::vector<LineRun> TouchedLines() const;
+    void ForgetTouchedLines();
     // Deletes the lines of runs as found by FindLineRuns (ascending, not touching).
     void DeleteLineRuns(const std::vector<LineRun>& runs);
 
@@ -122,6 +134,9 @@ class CodeEditor : public QsciScintilla, public AccessibilityHost {
     void UpdateGutterWidth();
     long DocLength() const;
     const char* DocBytes() const;
+    void OnModified(int position, int type, int length);
+    void ScanLines(long first, long last, bool (*test)(std::string_view),
+                   std::vector<LineRun>& runs) const;
 
     MultiSchemeLexer* lexer_ = nullptr;  // child of the editor
     std::unique_ptr<AccessibilityWatch> watch_;
@@ -129,6 +144,8 @@ class CodeEditor : public QsciScintilla, public AccessibilityHost {
     CodeEditorAccessibilityEvents* a11yEvents_ = nullptr;  // child of the editor
     int gutterDigits_ = 0;
     bool changeQueued_ = false;  // a Changed() is on its way
+    TouchedRanges touched_;
+    void* touchedDocument_ = nullptr;  // the document the touched ranges describe
 };
 
 }  // namespace tarnwick

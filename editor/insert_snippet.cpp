@@ -13,9 +13,13 @@ bool IsBlankLine(std::string_view utf8) {
 }
 
 void SynMemoDelete(CodeEditor& editor) {
-    const std::vector<CodeEditor::LineRun> runs = editor.FindLineRuns(&IsBlankLine);
-    if (runs.empty()) return;
+    // After every run the text holds no blank line, so the only lines that can be blank now are
+    // the ones changed since (the snippet's among them): only those are looked at. Deleting whole
+    // lines makes no new blank line, so once they are gone nothing is left to look at.
+    const std::vector<CodeEditor::LineRun> runs =
+        editor.FindLineRuns(&IsBlankLine, editor.TouchedLines());
     editor.DeleteLineRuns(runs);
+    editor.ForgetTouchedLines();
 }
 
 void InsertSnippet(CodeEditor& editor, const QString& snippet) {

@@ -12,7 +12,8 @@ class CodeEditor;
 // empty line included. A no-break space or an ideographic space makes the line non-blank.
 bool IsBlankLine(std::string_view utf8);
 
-// Deletes every blank line of the whole text, in one pass over the document.
+// Deletes every blank line of the whole text. It looks only at the lines changed since its last
+// run (the editor keeps track of them), which holds every blank line there can be.
 void SynMemoDelete(CodeEditor& editor);
 
 // Replaces the selection with the snippet (or inserts it at the caret), deletes every blank line

@@ -58,6 +58,60 @@ QFont MultiSchemeLexer::defaultFont(int style) const {
     return font;
 }
 
+void MultiSchemeLexer::setEditor(QsciScintilla* editor) {
+    disconnect(modified_);
+    QsciLexerCustom::setEditor(editor);
+    styledEnd_ = 0;
+    edited_.TouchAll();
+    document_ = nullptr;
+    if (!editor) return;
+    modified_ = connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
+                        [this](int position, int type, const char*, int length, int, int, int, int,
+                               int, int) { OnModified(position, type, length); });
+}
+
+void MultiSchemeLexer::OnModified(int position, int type, int length) {
+    using Sci = QsciScintillaBase;
+    // The place of each change, reported before it is made; the editor's code editor always
+    // asks for these (a stock editor reports every kind).
+    if (type & Sci::SC_MOD_BEFOREINSERT) {
+        if (position < styledEnd_) styledEnd_ += length;
+        edited_.Inserted(position, length);
+    } else if (type & Sci::SC_MOD_BEFOREDELETE) {
+        if (styledEnd_ > position) styledEnd_ = std::max<long>(position, styledEnd_ - length);
+        edited_.Deleted(position, length);
+    }
+}
+
+bool MultiSchemeLexer::EditedLines(long start, std::vector<std::pair<long, long>>& lines) {
+    QsciScintilla* sci = editor();
+    using Sci = QsciScintillaBase;
+    auto lineOf = [sci](long pos) {
+        return sci->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+    };
+    void* document = sci->SendScintillaPtrResult(Sci::SCI_GETDOCPOINTER);
+    const auto& ranges = edited_.Ranges();
+    // The editor asks from the first edit's line after edits; from further back only when told
+    // to style again from scratch (or when it had not got as far as the edit yet).
+    const bool trusted = document == document_ && !edited_.All() && !ranges.empty() &&
+                         lineOf(start) >= lineOf(ranges.front().from);
+    if (!trusted) {
+        document_ = document;
+        styledEnd_ = start;
+        edited_.Clear();
+        return false;
+    }
+    for (const TouchedRanges::Range& r : ranges) {
+        const long first = std::max(lineOf(r.from) - 1, 0L);
+        const long last = lineOf(r.to) + 1;
+        if (!lines.empty() && first <= lines.back().second + 1)
+            lines.back().second = std::max(lines.back().second, last);
+        else
+            lines.emplace_back(first, last);
+    }
+    return true;
+}
+
 void MultiSchemeLexer::styleText(int start, int end) {
     QsciScintilla* sci = editor();
     if (!sci || end <= start) return;
@@ -76,6 +130,13 @@ void MultiSchemeLexer::styleText(int start, int end) {
     if (to <= from) return;
     const auto* text = reinterpret_cast<const char*>(
         send(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+
+    std::vector<std::pair<long, long>> edited;  // lines, first and last
+    const bool canSkip = EditedLines(from, edited);
+    size_t nextEdited = 0;  // the first of them not wholly before the current line
+    const long styledLines =
+        std::min(send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(styledEnd_)),
+                 send(Sci::SCI_GETLINECOUNT));
 
     hl::LineState state;
     if (line > 0)
@@ -113,13 +174,42 @@ void MultiSchemeLexer::styleText(int start, int end) {
         std::memset(out + content, hl::kDefault, whole - content);
         pending += whole;
         const auto packed = static_cast<long>(state.Pack());
-        if (send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line)) != packed)
-            send(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(line), packed);
-        ++line;
+        const long before = send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(line));
+        if (before != packed) send(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(line), packed);
         p = next;
         if (pending >= kChunk) flush();
+
+        // A line that ends in the state it ended in before, with no edit in it or next to it
+        // (the next edited lines start further on): the lines after it are styled as they
+        // were, up to the next edited line or the end of what was ever styled.
+        if (canSkip && before == packed) {
+            while (nextEdited < edited.size() && edited[nextEdited].second < line) ++nextEdited;
+            const long resume = nextEdited < edited.size()
+                                    ? std::min(edited[nextEdited].first, styledLines)
+                                    : styledLines;
+            if (resume > line + 1) {
+                flush();
+                const long at = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(resume));
+                send(Sci::SCI_STARTSTYLING, static_cast<unsigned long>(at));
+                if (at >= to) break;
+                state = hl::LineState::Unpack(static_cast<std::uint32_t>(
+                    send(Sci::SCI_GETLINESTATE, static_cast<unsigned long>(resume - 1))));
+                p = text + (at - from);
+                line = resume;
+                continue;
+            }
+        }
+        ++line;
     }
     flush();
+
+    const long styled = send(Sci::SCI_GETENDSTYLED);
+    styledEnd_ = std::max(styledEnd_, styled);
+    // Edits whose lines (and the line after them) are styled now are done with.
+    const long styledLine = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(styled));
+    if (styledLine > 0)
+        edited_.ForgetBefore(
+            send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(styledLine - 1)));
 }
 
 }  // namespace tarnwick

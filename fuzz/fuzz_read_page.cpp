@@ -67,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The same bytes as editor text: saved, then read back as they were.
     if (const std::optional<QString> text = Decode(bytes);
         text && tarnwick::OnlyCrLfBreaks(bytes)) {
-        for (const tarnwick::SaveKind kind : {tarnwick::SaveKind::First, tarnwick::SaveKind::Later}) {
+        for (const tarnwick::SaveKind kind :
+             {tarnwick::SaveKind::First, tarnwick::SaveKind::Later}) {
             const ReopenedPage back = tarnwick::ReadPage(tarnwick::PageFileBytes(*text, kind));
             Check(back.body == *text || (kind == tarnwick::SaveKind::First &&
                                          text->endsWith(u"\r\n") && back.body == text->chopped(2)));

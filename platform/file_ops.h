@@ -1,5 +1,6 @@
-// The file-system operations the save uses. RealFileOps (real_file_ops.h) does them on disk; tests
-// may hand the save an in-memory fake.
+// The file system as the program uses it: the save (folders, framework files, the page and its
+// backup) and reopening a project (what a path is, the page's bytes). RealFileOps
+// (real_file_ops.h) does it on disk; tests hand the program an in-memory fake.
 #pragma once
 
 #include <QByteArray>
@@ -20,10 +21,20 @@ struct WriteRules {
 
 class FileOps {
   public:
+    // ReadFile's limit for files the program ships itself (the framework files it copies).
+    static constexpr qint64 kNoLimit = -1;
+
     virtual ~FileOps() = default;
 
-    // True only for an existing file; false for a folder or a missing path.
-    virtual bool FileExists(const QString& path) const = 0;
+    // True only for an existing file (through links); false for a folder or a missing path.
+    virtual bool IsFile(const QString& path) const = 0;
+    // True only for an existing folder (through links).
+    virtual bool IsFolder(const QString& path) const = 0;
+    // False when the folder's entries cannot be listed (no permission, gone, not a folder).
+    virtual bool CanReadFolder(const QString& path) const = 0;
+    // The file's size in bytes as the file system reports it, -1 when it cannot be told. Only a
+    // hint: some files report 0 and yield without end, so ReadFile is what bounds a read.
+    virtual qint64 FileSize(const QString& path) const = 0;
 
     // Creates one folder level; a symbolic link in its place is replaced by the folder. False on
     // failure (an existing folder counts as one); the save passes such failures over.
@@ -43,8 +54,11 @@ class FileOps {
     virtual void CopyTree(const QString& from, const QString& to,
                           QStringList* failed = nullptr) = 0;
 
-    // The whole content of a file. Throws UserError "Cannot open file \"<path>\". <reason>".
-    virtual QByteArray ReadFile(const QString& path) const = 0;
+    // The content of a regular file: all of it, or its first `limit` + 1 bytes when it holds
+    // more, so that the caller can tell it is too long without reading further, whatever size
+    // the file claims. Never waits for a writer: a FIFO, device or socket put where a file was
+    // expected is refused. Throws UserError "Cannot open file \"<path>\". <reason>".
+    virtual QByteArray ReadFile(const QString& path, qint64 limit) const = 0;
 
     // Replaces the file's content with `bytes`, all or nothing: the old file stays as it was when
     // the write fails (see WriteRules for the exceptions). Throws UserError

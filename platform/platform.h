@@ -1,5 +1,6 @@
 // Everything of the outside world the main window's handlers use, in one place, so that tests can
-// hand the window fakes. The window does not own these objects.
+// hand the window fakes. Complete before the window is made: every member is a reference, so no
+// handler meets a missing one. The window does not own these objects; they must outlive it.
 #pragma once
 
 #include "platform/dialogs.h"
@@ -8,21 +9,19 @@
 namespace tarnwick {
 
 class FileOps;              // file_ops.h
-class ProjectFiles;         // projects.h
 class RecentStore;          // projects.h
 class LivePreviewLauncher;  // projects.h
 
 struct Platform {
-    ErrorBox* errorBox = nullptr;
-    QuestionBox* questionBox = nullptr;
-    FolderPicker* folderPicker = nullptr;
-    FileOps* files = nullptr;
-    PreviewLauncher* previewLauncher = nullptr;
-    UrlOpener* urlOpener = nullptr;
-    Clipboard* clipboard = nullptr;
-    ProjectFiles* projectFiles = nullptr;
-    RecentStore* recentStore = nullptr;
-    LivePreviewLauncher* liveLauncher = nullptr;
+    ErrorBox& errorBox;
+    QuestionBox& questionBox;
+    FolderPicker& folderPicker;
+    FileOps& files;
+    PreviewLauncher& previewLauncher;
+    UrlOpener& urlOpener;
+    Clipboard& clipboard;
+    RecentStore& recentStore;
+    LivePreviewLauncher& liveLauncher;
 };
 
 }  // namespace tarnwick

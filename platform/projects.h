@@ -1,5 +1,5 @@
-// What reopening a project, the recent-projects list and the live preview ask of the outside
-// world. The Qt versions are in qt_projects.h; tests use fakes.
+// What the recent-projects list and the live preview ask of the outside world. The Qt versions
+// are in qt_projects.h; tests use fakes. Reading a project back goes through FileOps (file_ops.h).
 #pragma once
 
 #include <QByteArray>
@@ -7,20 +7,6 @@
 #include <QStringList>
 
 namespace tarnwick {
-
-// Reading a project folder back.
-class ProjectFiles {
-  public:
-    virtual ~ProjectFiles() = default;
-    virtual bool IsFolder(const QString& path) const = 0;
-    virtual bool IsFile(const QString& path) const = 0;
-    // False when the folder's entries cannot be listed (no permission, gone, not a folder).
-    virtual bool CanReadFolder(const QString& path) const = 0;
-    // The file's size in bytes, -1 when it cannot be told.
-    virtual qint64 FileSize(const QString& path) const = 0;
-    // The whole file. Throws UserError "Cannot open file \"<path>\". <reason>" on failure.
-    virtual QByteArray ReadFile(const QString& path) const = 0;
-};
 
 // Where the recent-projects list is kept between runs, newest first.
 class RecentStore {

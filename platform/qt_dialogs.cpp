@@ -5,14 +5,23 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <vector>
 
 namespace tarnwick {
 
+QWidget* OwnerWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window)) return window;
+    return nullptr;
+}
+
 void QtErrorBox::ShowError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, parent_);
+                    QMessageBox::Ok, Owner());
     box.exec();
 }
 
@@ -58,7 +67,7 @@ void AddPromptAbove(QFileDialog& dialog, const QString& prompt) {
 }  // namespace
 
 QString QtFolderPicker::PickFolder(const QString& caption) {
-    QFileDialog dialog(parent_, caption, QDir::homePath());
+    QFileDialog dialog(Owner(), caption, QDir::homePath());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -1,4 +1,4 @@
-// The real project reader, recent-projects store and live preview launcher.
+// The real recent-projects store and live preview launcher.
 #pragma once
 
 #include <QPointer>
@@ -9,17 +9,8 @@
 
 namespace tarnwick {
 
-class RealProjectFiles : public ProjectFiles {
-  public:
-    bool IsFolder(const QString& path) const override;
-    bool IsFile(const QString& path) const override;
-    bool CanReadFolder(const QString& path) const override;
-    qint64 FileSize(const QString& path) const override;
-    QByteArray ReadFile(const QString& path) const override;
-};
-
 // QSettings in the desktop's usual place for the user's configuration (on Linux
-// ~/.config/Tarnwick/Tarnwick.conf), key "recentProjects".
+// ~/.config/Tarnwick/Tarnwick.ini), key "recentProjects".
 class QtRecentStore : public RecentStore {
   public:
     QStringList Load() const override;

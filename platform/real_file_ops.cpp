@@ -4,13 +4,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
 #include "snippets/errors.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace tarnwick {
 namespace fs = std::filesystem;
@@ -57,8 +65,23 @@ QString CannotCreateFileText(const QString& path, const QString& reason) {
     return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
 }
 
-bool RealFileOps::FileExists(const QString& path) const {
+bool RealFileOps::IsFile(const QString& path) const {
     return QFileInfo(path).isFile();
+}
+
+bool RealFileOps::IsFolder(const QString& path) const {
+    return QFileInfo(path).isDir();
+}
+
+bool RealFileOps::CanReadFolder(const QString& path) const {
+    // Listing needs read permission, reaching the files inside needs search permission.
+    const QFileInfo info(path);
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+qint64 RealFileOps::FileSize(const QString& path) const {
+    const QFileInfo info(path);
+    return info.isFile() ? info.size() : -1;
 }
 
 bool RealFileOps::CreateFolder(const QString& path) {
@@ -69,7 +92,7 @@ bool RealFileOps::CreateFolder(const QString& path) {
 
 bool RealFileOps::CopyFile(const QString& from, const QString& to, QString* why) {
     try {
-        WriteFile(to, ReadFile(from), WriteRules{.replaceLink = true});
+        WriteFile(to, ReadFile(from, kNoLimit), WriteRules{.replaceLink = true});
         return true;
     } catch (const UserError& e) {
         if (why) *why = QString::fromStdU16String(e.text());
@@ -77,14 +100,62 @@ bool RealFileOps::CopyFile(const QString& from, const QString& to, QString* why)
     }
 }
 
-QByteArray RealFileOps::ReadFile(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+QByteArray RealFileOps::ReadFile(const QString& path, qint64 limit) const {
+    const auto fail = [&path](const QString& reason) {
+        Fail(QStringLiteral("Cannot open file \"%1\". %2")
+                 .arg(QDir::toNativeSeparators(path), reason));
+    };
+    // At most this many bytes are read, whatever the file's size claims: a file such as
+    // /proc/self/pagemap reports 0 and yields without end.
+    const qint64 wanted = limit < 0 ? std::numeric_limits<qint64>::max() : limit + 1;
+#ifdef Q_OS_UNIX
+    // Opened without waiting for a writer: the path was checked before, but a FIFO swapped in
+    // since would block an ordinary open until someone writes to it. What was opened is checked
+    // instead, and only a regular file is read.
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (S_ISDIR(status.st_mode)) fail(QString::fromLocal8Bit(std::strerror(EISDIR)));
+    if (!S_ISREG(status.st_mode)) fail(QStringLiteral("Not a regular file"));
+
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::clamp<qint64>(status.st_size, 0, wanted)));
+    qint64 chunk = qint64(1) << 16;
+    while (bytes.size() < wanted) {
+        const qsizetype at = bytes.size();
+        // Whole pages are asked for (some files of the system refuse other sizes); what comes
+        // past `wanted` is dropped below.
+        const qint64 left = wanted - at;
+        const qsizetype ask = qsizetype(left >= chunk ? chunk : (left + 4095) / 4096 * 4096);
+        bytes.resize(at + ask);
+        const ssize_t n = ::read(fd, bytes.data() + at, std::size_t(ask));
+        if (n < 0 && errno == EINTR) {
+            bytes.resize(at);
+            continue;
+        }
+        if (n < 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+        bytes.resize(std::min<qint64>(at + n, wanted));
+        if (n == 0) break;
+        chunk = std::min(chunk * 2, qint64(1) << 24);
+    }
     return bytes;
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) fail(file.errorString());
+    if (file.isSequential()) fail(QStringLiteral("Not a regular file"));
+    QByteArray bytes = limit < 0 ? file.readAll() : file.read(wanted);
+    if (file.error() != QFileDevice::NoError) fail(file.errorString());
+    return bytes;
+#endif
 }
 
 void RealFileOps::CopyTree(const QString& from, const QString& to, QStringList* failed) {

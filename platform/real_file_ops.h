@@ -1,4 +1,4 @@
-// The save's file operations on the real file system.
+// The program's file operations on the real file system.
 #pragma once
 
 #include "platform/file_ops.h"
@@ -7,11 +7,14 @@ namespace tarnwick {
 
 class RealFileOps : public FileOps {
   public:
-    bool FileExists(const QString& path) const override;
+    bool IsFile(const QString& path) const override;
+    bool IsFolder(const QString& path) const override;
+    bool CanReadFolder(const QString& path) const override;
+    qint64 FileSize(const QString& path) const override;
     bool CreateFolder(const QString& path) override;
     bool CopyFile(const QString& from, const QString& to, QString* why = nullptr) override;
     void CopyTree(const QString& from, const QString& to, QStringList* failed = nullptr) override;
-    QByteArray ReadFile(const QString& path) const override;
+    QByteArray ReadFile(const QString& path, qint64 limit) const override;
     void WriteFile(const QString& path, const QByteArray& bytes, WriteRules rules = {}) override;
 };
 

@@ -142,13 +142,12 @@ ProjectFile OpenInside(const QString& root, const QStringList& segments, bool an
     Descriptor handle(OpenHandle(folder.Get(), relative, !anywhere));
     if (!handle) {
         // A dangling link could lead anywhere; a missing file is only missing.
+        if (errno == ELOOP) return Outcome(ProjectFile::Refused);
         struct stat st;
         const bool link =
-            errno != ELOOP &&
             ::fstatat(folder.Get(), relative.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISLNK(st.st_mode);
-        return Outcome(errno == ELOOP || (link && !anywhere) ? ProjectFile::Refused
-                                                             : ProjectFile::NotFound);
+        return Outcome(link && !anywhere ? ProjectFile::Refused : ProjectFile::NotFound);
     }
     const QString real = RealPath(handle.Get());
     if (real.isEmpty()) return Outcome(ProjectFile::NotFound);

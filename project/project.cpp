@@ -6,7 +6,6 @@
 #include "editor/code_editor.h"
 #include "editor/editor_state.h"
 #include "platform/file_ops.h"
-#include "platform/projects.h"
 #include "project/page_format.h"
 #include "project/project_open.h"
 #include "project/recent_projects.h"
@@ -72,7 +71,7 @@ void Project::Save() {
         return;
     }
 
-    const QString chosen = platform_.folderPicker->PickFolder(ProjectText(kFolderPickerCaption));
+    const QString chosen = platform_.folderPicker.PickFolder(ProjectText(kFolderPickerCaption));
     if (chosen.isEmpty()) return;
     const QString pagePath = Join(chosen, QStringLiteral("index.html"));
     const QString html = Join(chosen, QStringLiteral("html"));
@@ -98,10 +97,10 @@ bool TextUnsaved(const CodeEditor& editor, const SaveState& state) {
 }
 
 QStringList Project::CopyFramework(const QString& html) {
-    FileOps& files = *platform_.files;
+    FileOps& files = platform_.files;
     for (const QString& folder :
          {html, Join(html, QStringLiteral("css")), Join(html, QStringLiteral("js"))})
-        if (!files.FileExists(folder)) files.CreateFolder(folder);  // an existing one is fine
+        if (!files.IsFile(folder)) files.CreateFolder(folder);  // an existing one is fine
     QStringList failed;  // "path: reason" of each framework file or folder not copied
     files.CopyTree(toolsHtmlDir_ + QStringLiteral("/css"), html + QStringLiteral("/css"), &failed);
     for (const char* script : kScripts) {
@@ -114,10 +113,10 @@ QStringList Project::CopyFramework(const QString& html) {
 }
 
 bool Project::FrameworkComplete(const QString& html) const {
-    const FileOps& files = *platform_.files;
-    if (!files.FileExists(html + QStringLiteral("/css/mobile.css"))) return false;
+    const FileOps& files = platform_.files;
+    if (!files.IsFile(html + QStringLiteral("/css/mobile.css"))) return false;
     for (const char* script : kScripts)
-        if (!files.FileExists(html + QLatin1String(script))) return false;
+        if (!files.IsFile(html + QLatin1String(script))) return false;
     return true;
 }
 
@@ -129,10 +128,14 @@ void Project::WritePage(const QString& pagePath, const QByteArray& bytes) {
     // Keep the page being replaced. On a first save too: the chosen folder may already hold a
     // page of the user's, which would otherwise be lost. The backup is a file of the project
     // folder, written whole or not at all; without it the page is not touched.
-    FileOps& files = *platform_.files;
+    FileOps& files = platform_.files;
     bool backedUp = false;
-    if (files.FileExists(pagePath)) {
-        files.WriteFile(pagePath + QStringLiteral(".bak"), files.ReadFile(pagePath),
+    if (files.IsFile(pagePath)) {
+        // Read only up to the limit, whatever size the file claims: the page in the folder may be
+        // a link to a file without end.
+        const QByteArray old = files.ReadFile(pagePath, kMaxPageBytes);
+        if (old.size() > kMaxPageBytes) Fail(kBackupTooLargeText, pagePath);
+        files.WriteFile(pagePath + QStringLiteral(".bak"), old,
                         WriteRules{.replaceLink = true, .inPlaceFallback = true});
         backedUp = true;
     }
@@ -148,28 +151,28 @@ void Project::ReportNotCopied(const QStringList& failed) {
         text += QLatin1Char('\n') + failed[i];
     if (failed.size() > kShown)
         text += QLatin1Char('\n') + ProjectText(kMoreNotCopiedText).arg(failed.size() - kShown);
-    platform_.errorBox->ShowError(QString::fromStdU16String(ShownErrorText(text.toStdU16String())));
+    platform_.errorBox.ShowError(QString::fromStdU16String(ShownErrorText(text.toStdU16String())));
 }
 
 void Project::Preview() {
     if (editor_.TextLength() == 0) return;
     if (state_.PagePath().isEmpty()) {
-        if (!platform_.questionBox->AskYesNo(ProjectText(kSaveBeforePreviewQuestion))) return;
+        if (!platform_.questionBox.AskYesNo(ProjectText(kSaveBeforePreviewQuestion))) return;
         Save();
     }
     Save();
     const QString pagePath = state_.PagePath();
     if (pagePath.isEmpty()) return;  // the folder picker was cancelled both times
-    platform_.previewLauncher->Launch(pagePath);
+    platform_.previewLauncher.Launch(pagePath);
 }
 
 void Project::OpenProject() {
-    const QString folder = platform_.folderPicker->PickFolder(ProjectText(kOpenProjectCaption));
+    const QString folder = platform_.folderPicker.PickFolder(ProjectText(kOpenProjectCaption));
     if (!folder.isEmpty()) OpenProjectAt(folder);
 }
 
 void Project::OpenProjectAt(const QString& path) {
-    const ProjectFiles& files = *platform_.projectFiles;
+    const FileOps& files = platform_.files;
     QString folder = path, page;
     if (files.IsFolder(path)) {
         page = Join(folder, QStringLiteral("index.html"));
@@ -182,12 +185,12 @@ void Project::OpenProjectAt(const QString& path) {
     if (!files.CanReadFolder(folder)) Fail(kUnreadableFolderText, folder);
     if (!files.IsFile(page)) Fail(kNoPageText, folder);
     if (files.FileSize(page) > kMaxPageBytes) Fail(kTooLargeText, page);
-    const QByteArray bytes = files.ReadFile(page);
-    if (bytes.size() > kMaxPageBytes) Fail(kTooLargeText, page);  // it grew meanwhile
+    const QByteArray bytes = files.ReadFile(page, kMaxPageBytes);
+    if (bytes.size() > kMaxPageBytes) Fail(kTooLargeText, page);  // it lied, or grew
     const ReopenedPage read = ReadPage(bytes);
     if (read.form == ReopenedPage::NotText) Fail(kNotUtf8Text, page);
 
-    QuestionBox& ask = *platform_.questionBox;
+    QuestionBox& ask = platform_.questionBox;
     if (read.form == ReopenedPage::Other && !ask.AskYesNo(ProjectText(kForeignPageQuestion)))
         return;
     // Only a text that would be lost is asked about, not the saved page's own.
@@ -205,7 +208,7 @@ void Project::OpenProjectAt(const QString& path) {
 }
 
 void Project::OpenRecent(const QString& folder) {
-    if (!platform_.projectFiles->IsFolder(folder)) {
+    if (!platform_.files.IsFolder(folder)) {
         if (recent_) recent_->Remove(folder);
         Fail(kRecentGoneText, folder);
     }

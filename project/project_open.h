@@ -22,6 +22,8 @@ inline constexpr char kFrameworkNotCopiedText[] = QT_TRANSLATE_NOOP(
     "DocumentOutput",
     "这些框架文件未能复制到项目中，页面可能没有样式 (framework files not copied)：");
 inline constexpr char kMoreNotCopiedText[] = QT_TRANSLATE_NOOP("DocumentOutput", "……另有 %1 个");
+inline constexpr char kBackupTooLargeText[] = QT_TRANSLATE_NOOP(
+    "DocumentOutput", "原有的 index.html 超过 64 MiB，无法备份为 index.html.bak，页面未保存：%1");
 
 inline constexpr char kOpenProjectCaption[] =
     QT_TRANSLATE_NOOP("DocumentOutput", "请选择要打开的项目文件夹");

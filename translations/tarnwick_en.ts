@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>一次只能打开一个项目文件夹，命令行给出了 %1 个：%2</source>
+        <translation>Only one project folder can be opened at a time; the command line names %1:%2</translation>
+    </message>
+</context>
+<context>
     <name>DocumentOutput</name>
     <message>
         <source>请选择文件保存路径</source>
@@ -54,6 +61,10 @@
     <message>
         <source>……另有 %1 个</source>
         <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>原有的 index.html 超过 64 MiB，无法备份为 index.html.bak，页面未保存：%1</source>
+        <translation>The existing index.html is larger than 64 MiB and cannot be backed up as index.html.bak; the page was not saved: %1</translation>
     </message>
 </context>
 <context>

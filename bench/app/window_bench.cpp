@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "tests/fakes/fake_platform.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ std::unique_ptr<QMainWindow> ShowUntilPainted(Maker make, const tarnwick::Platfo
 }
 
 void ShowAndPaint(benchmark::State& state, Maker make) {
-    tarnwick::Platform platform;
+    tarnwick::FakePlatform fakes;
+    const tarnwick::Platform platform = fakes.Get();
     for (auto _ : state) {
         auto window = ShowUntilPainted(make, platform);
         state.PauseTiming();
@@ -111,7 +113,8 @@ int MeasureOnce(const char* which) {
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     tarnwick::SetApplicationTitle();
-    tarnwick::Platform platform;
+    tarnwick::FakePlatform fakes;
+    const tarnwick::Platform platform = fakes.Get();
     const long base = PeakKib();
     QElapsedTimer timer;
     timer.start();

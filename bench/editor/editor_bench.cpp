@@ -54,7 +54,7 @@ void Prepare(CodeEditor& editor) {
 }
 
 // One editor per document size, built once and left to the end of the program (the application
-// outlives them).
+// outlives them). Its text is as during work: snippets inserted, so no blank line is left.
 CodeEditor& EditorWith(int lines) {
     static std::map<int, CodeEditor*> editors;
     auto& slot = editors[lines];
@@ -62,6 +62,7 @@ CodeEditor& EditorWith(int lines) {
         App();
         slot = new CodeEditor();
         slot->SetSelText(MarkupDocument(lines));
+        InsertSnippet(*slot, kButton);
         slot->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
         Prepare(*slot);
     }
@@ -108,8 +109,8 @@ void BM_PlainBlankLineScan(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-// The button snippet at the caret in the middle of the document; undone between iterations, so
-// every iteration removes the document's blank lines again.
+// The button snippet at the caret in the middle of the document; undone between iterations.
+// `x_scan` is its time over one plain scan of the whole text for blank lines.
 void BM_InsertSnippet(benchmark::State& state) {
     CodeEditor& editor = EditorWith(static_cast<int>(state.range(0)));
     const std::string text = Utf8Of(editor);
@@ -258,6 +259,8 @@ BENCHMARK(BM_InsertSnippet)
     ->Arg(10000)
     ->Arg(100000)
     ->Arg(1000000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeCharacter)

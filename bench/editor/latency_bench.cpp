@@ -6,6 +6,8 @@
 // Run as it is, it measures on the offscreen platform with no accessibility client, then starts
 // itself again with --a11y under Xvfb and a private session bus, Qt's accessibility bridge on and
 // a client listening on the AT-SPI bus for text and caret events (bench/editor/with_atspi.py).
+// With --full it also measures the long cases: megabyte lines, loading a million lines, and the
+// million-line document with the accessibility client.
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 
@@ -34,6 +36,7 @@ namespace {
 using Sci = QsciScintillaBase;
 
 bool g_quick = false;  // --quick: fewer rounds (a smoke run)
+bool g_full = false;   // --full: the long cases too
 
 // Milliseconds since `t`.
 double Ms(const QElapsedTimer& t) {
@@ -136,6 +139,13 @@ void CaretTo(QsciScintilla& e, long pos) {
     ToFrame(e, [] {});
 }
 
+// Caret to a byte position, wherever it was (moving it to where it is paints no frame to wait
+// for), and the event loop run until idle, outside the clock.
+void CaretAt(QsciScintilla& e, long pos) {
+    e.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(pos));
+    UntilIdle(1000);
+}
+
 // A typed character at the caret, to its frame; taken back outside the clock.
 double TypeAt(QsciScintilla& e, long pos) {
     CaretTo(e, pos);
@@ -183,13 +193,41 @@ void Print(const char* what, int lines, const Places& p) {
     std::fflush(stdout);
 }
 
+// A document as it is while the user works on it: inserted snippets (so no blank line, as after
+// every insertion), shown, and idle.
 std::unique_ptr<CodeEditor> Loaded(int lines) {
     auto e = std::make_unique<CodeEditor>();
     e->SetSelText(MarkupDocument(lines));
+    InsertSnippet(*e, kButton);
     e->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     Show(*e);
     UntilIdle(30000);
     return e;
+}
+
+// The insertion from the middle of the text (the call alone, without its frame), in a small
+// and a large document in the same rounds; undone outside the clock.
+void InsertCalls(CodeEditor& small, CodeEditor& large, int rounds) {
+    auto once = [](CodeEditor& e) {
+        CaretAt(e, Middle(e));
+        QElapsedTimer t;
+        t.start();
+        InsertSnippet(e, kButton);
+        const double ms = Ms(t);
+        e.undo();
+        e.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+        ToFrame(e, [] {});
+        return ms;
+    };
+    std::vector<double> a, b;
+    for (int r = 0; r < rounds; ++r) {
+        a.push_back(once(small));
+        b.push_back(once(large));
+    }
+    std::printf("%-34s %8d lines %s  %8d lines %s  large/small %s\n",
+                "insert snippet call (no frame)", small.LineCount(), Show(a).c_str(),
+                large.LineCount(), Show(b).c_str(), Ratio(b, a).c_str());
+    std::fflush(stdout);
 }
 
 int Rounds(int lines) {
@@ -230,6 +268,25 @@ void TypingAndMoves(int lines) {
               ToFrame(*e, [] {});
               return ms;
           }));
+    // The same where the text was last edited. The rounds above insert each time far from the
+    // last edit, and the editor's text buffer first moves its gap there (copying the text in
+    // between, as typing at a new place does); here an insertion undone outside the clock has
+    // moved it, as the typed characters above are measured.
+    Print("insert snippet, after an edit there", lines, AtPlaces(*e, rounds, [&](long pos) {
+              CaretAt(*e, pos);
+              InsertSnippet(*e, kButton);
+              e->undo();
+              CaretAt(*e, pos);
+              const double ms = ToFrame(*e, [&] { InsertSnippet(*e, kButton); });
+              e->undo();
+              e->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+              ToFrame(*e, [] {});
+              return ms;
+          }));
+    if (lines >= 1000000) {
+        auto small = Loaded(1000);
+        InsertCalls(*small, *e, g_quick ? 5 : 15);
+    }
 }
 
 // Loading a text into a shown editor until it is idle (wrapping and styling every line, in the
@@ -239,19 +296,32 @@ constexpr double kLoadLimitMs = 30000;
 void Loading(int lines, int rounds, bool withStock) {
     const QString text = MarkupDocument(lines);
     const QByteArray utf8 = text.toUtf8();
-    std::vector<double> ours, stock;
+    std::vector<double> ours, stock, first, typed;
     for (int r = 0; r < rounds; ++r) {
         {
+            // As reopening a project or restoring a session does it: the text into the shown,
+            // emptied editor. First the frame that shows it, then characters typed while the
+            // editor still wraps and styles the rest in its idle time.
             CodeEditor e;
             Show(e);
             UntilIdle(1000);
             QElapsedTimer t;
             t.start();
-            e.SetSelText(text);
+            first.push_back(ToFrame(e, [&] {
+                e.Clear();
+                e.SetSelText(text);
+            }));
+            for (int i = 0; i < 5; ++i) {
+                QElapsedTimer between;
+                between.start();
+                while (between.elapsed() < 100) QApplication::processEvents();
+                typed.push_back(
+                    ToFrame(e, [&e] { Key(e, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); }));
+            }
             UntilIdle(kLoadLimitMs);
             ours.push_back(Ms(t));
         }
-        if (withStock) {
+        if (withStock && r == 0) {  // a minute each: once
             QsciScintilla e;
             ApplyStockSettings(e);
             Show(e);
@@ -263,6 +333,9 @@ void Loading(int lines, int rounds, bool withStock) {
             stock.push_back(Ms(t));
         }
     }
+    std::printf("%-34s %8d lines  %s\n", "load: first frame", lines, Show(first).c_str());
+    std::printf("%-34s %8d lines  %s\n", "load: typed character, wrapping on", lines,
+                Show(typed).c_str());
     std::printf("%-34s %8d lines  ours %s  stock %s  ours/stock %s  (limit %.0f s)\n",
                 "load until idle", lines, Show(ours).c_str(),
                 withStock ? Show(stock).c_str() : "(not run)",
@@ -309,9 +382,12 @@ void LongLineEdit(int megabytes, int rounds) {
 
 int main(int argc, char** argv) {
     bool a11y = false;
+    bool load = false;  // --load: the million-line load only, without the stock editor
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--a11y") == 0) a11y = true;
         if (std::strcmp(argv[i], "--quick") == 0) tarnwick::g_quick = true;
+        if (std::strcmp(argv[i], "--full") == 0) tarnwick::g_full = true;
+        if (std::strcmp(argv[i], "--load") == 0) load = true;
     }
     if (!a11y && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -327,11 +403,19 @@ int main(int argc, char** argv) {
         a11y ? (QAccessible::isActive() ? "accessibility client on the AT-SPI bus"
                                         : "ACCESSIBILITY REQUESTED BUT NOT ACTIVE")
              : "no accessibility client");
-    for (const int lines : {1000, 100000, 1000000}) tarnwick::TypingAndMoves(lines);
-    tarnwick::LongLineEdit(1, tarnwick::g_quick || a11y ? 1 : 3);
-    tarnwick::LongLineEdit(4, 1);
-    // Stock QsciScintilla's load is compared with accessibility off only.
-    tarnwick::Loading(1000000, 1, !a11y);
+    if (load) {
+        tarnwick::Loading(1000000, 3, false);
+        return 0;
+    }
+    const bool full = tarnwick::g_full;
+    for (const int lines : {1000, 100000, 1000000})
+        if (lines < 1000000 || full || !a11y) tarnwick::TypingAndMoves(lines);
+    if (full) {
+        tarnwick::LongLineEdit(1, tarnwick::g_quick || a11y ? 1 : 3);
+        tarnwick::LongLineEdit(4, 1);
+        // Stock QsciScintilla's load is compared with accessibility off only.
+        tarnwick::Loading(1000000, a11y ? 1 : 3, !a11y);
+    }
     if (a11y) return 0;
 
     QProcess again;
@@ -346,6 +430,7 @@ int main(int argc, char** argv) {
                         QCoreApplication::applicationFilePath(),
                         QStringLiteral("--a11y")};
     if (tarnwick::g_quick) args << QStringLiteral("--quick");
+    if (full) args << QStringLiteral("--full");
     again.start(QStringLiteral("xvfb-run"), args);
     if (!again.waitForFinished(-1) || again.exitCode() != 0) {
         std::fprintf(stderr, "latency_bench: the run with an accessibility client failed\n");

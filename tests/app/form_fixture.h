@@ -29,7 +29,6 @@ class Form1Test : public ::testing::Test {
     void SetUp() override {
         TestApp();
         SetApplicationTitle();
-        platform_.errorBox = &errors_;
         form_ = std::make_unique<TForm1>(platform_);
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
@@ -64,8 +63,9 @@ class Form1Test : public ::testing::Test {
 
     QString EditorText() { return form_->Editor().Text(); }
 
-    FakeErrorBox errors_;
-    Platform platform_;
+    FakePlatform fakes_;
+    FakeErrorBox& errors_ = fakes_.errorBox;
+    Platform platform_ = fakes_.Get();
     std::unique_ptr<TForm1> form_;
 };
 

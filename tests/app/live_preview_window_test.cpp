@@ -45,9 +45,8 @@ TEST(LivePreviewWindow, AnInsertedWidgetShowsEnhancedWithoutASave) {
     TestApp();
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under tests/support/run_on_xvfb.sh";
     FakePlatform fakes;
-    Platform platform = fakes.Get();
     QtLivePreviewLauncher launcher(QtPreviewLauncher::DefaultProgram());
-    platform.liveLauncher = &launcher;
+    const Platform platform = fakes.Get({.liveLauncher = &launcher});
     TForm1 form(platform);  // not shown: the screen holds the preview alone
 
     struct Shown {

@@ -57,8 +57,7 @@ TEST_F(Form1Test, StartsWithTitleSizePalettePageZeroAndNothingElse) {
 
 // Closing the window with text in the editor asks nothing and lets the window go.
 TEST_F(Form1Test, ClosingAsksNoQuestion) {
-    FakeQuestionBox questions;
-    platform_.questionBox = &questions;
+    const FakeQuestionBox& questions = fakes_.questionBox;
     ShowPage(0);
     Click("sBitBtn4");
     ASSERT_FALSE(EditorText().isEmpty());

@@ -20,7 +20,6 @@
 #include "project/kept_session.h"
 #include "project/page_format.h"
 #include "tests/fakes/fake_platform.h"
-#include "tests/fakes/fake_projects.h"
 #include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
@@ -36,7 +35,6 @@ class WorkingDayTest : public ::testing::Test {
         fakes_.files.files[tools + "/js/mobile.js"] = "mobile";
         fakes_.files.folders.insert("/p");
         fakes_.folderPicker.answer = "/p";
-        platform_.projectFiles = &projects_;
     }
     std::unique_ptr<TForm1> NewForm() {
         auto form = std::make_unique<TForm1>(platform_);
@@ -49,7 +47,6 @@ class WorkingDayTest : public ::testing::Test {
 
     QApplication& app_ = TestApp();
     FakePlatform fakes_;
-    FakeProjectFiles projects_{fakes_.files};
     Platform platform_ = fakes_.Get();
 };
 

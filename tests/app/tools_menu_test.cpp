@@ -100,8 +100,6 @@ TEST_F(ToolsMenuTest, CopyPutsTheWholeTextOnTheClipboardAndKeepsItSelected) {
 }
 
 TEST_F(ToolsMenuTest, ClearEmptiesTheEditorForGoodButKeepsTheProject) {
-    RealProjectFiles reader;
-    platform_.projectFiles = &reader;
     const QString project = dir_.filePath("project");
     PutFile(project + "/index.html", PageFileBytes("<p>zero</p>", SaveKind::Later));
     form_.OpenProject(project);
@@ -123,10 +121,6 @@ TEST_F(ToolsMenuTest, AboutOpensTheShippedInformationPage) {
 
 // "打开项目…", a folder or index.html dropped on the editor, and the recent-projects submenu.
 TEST_F(ToolsMenuTest, OpensProjectsFromTheMenuADropAndTheRecentList) {
-    RealProjectFiles reader;
-    FakeRecentStore store;
-    platform_.projectFiles = &reader;
-    platform_.recentStore = &store;
     const QString first = dir_.filePath("first"), second = dir_.filePath("second");
     PutFile(first + "/index.html", PageFileBytes("<p>一</p>", SaveKind::Later));
     PutFile(second + "/index.html", PageFileBytes("<p>二</p>", SaveKind::Later));
@@ -161,7 +155,7 @@ TEST_F(ToolsMenuTest, OpensProjectsFromTheMenuADropAndTheRecentList) {
     QDir(first).removeRecursively();
     recent->actions().at(1)->trigger();
     EXPECT_EQ(fakes_.errorBox.shown, QStringList{ProjectText(kRecentGoneText).arg(first) + "."});
-    EXPECT_EQ(store.folders, QStringList{second});
+    EXPECT_EQ(fakes_.recentStore.folders, QStringList{second});
     EXPECT_EQ(form_.Editor().Text(), "<p>二</p>");
 }
 

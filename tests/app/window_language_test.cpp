@@ -67,7 +67,7 @@ bool HasHan(const QString& text) {
     return false;
 }
 
-std::unique_ptr<TForm1> MakeWindow(Platform& platform) {
+std::unique_ptr<TForm1> MakeWindow(const Platform& platform) {
     TestApp();
     auto form = std::make_unique<TForm1>(platform);
     form->show();
@@ -76,7 +76,8 @@ std::unique_ptr<TForm1> MakeWindow(Platform& platform) {
 }
 
 TEST(WindowLanguage, EnglishInEnglishLocalesAsDesignedInAllOthers) {
-    Platform platform;
+    FakePlatform fakes;
+    const Platform platform = fakes.Get();
     std::map<QString, QString> designed;
     {
         auto form = MakeWindow(platform);
@@ -108,7 +109,8 @@ TEST(WindowLanguage, EnglishInEnglishLocalesAsDesignedInAllOthers) {
 
 // An emoji typed into a field is drawn from the colour emoji font, not as an empty box.
 TEST(WindowFont, FieldsDrawEmojiInColour) {
-    Platform platform;
+    FakePlatform fakes;
+    const Platform platform = fakes.Get();
     auto form = MakeWindow(platform);
     form->findChild<QAbstractButton*>("sSpeedButton4")->click();  // the header's page
     auto* field = form->findChild<QLineEdit*>("sEdit1");
@@ -143,7 +145,8 @@ TEST(WindowLayout, PairsShareRowsCaptionsAreWholeAndTheMenuStaysInside) {
     for (const char* locale : {"C", "en"}) {
         SCOPED_TRACE(locale);
         const InterfaceLanguage language{QLocale(locale)};
-        Platform platform;
+        FakePlatform fakes;
+        const Platform platform = fakes.Get();
         auto form = MakeWindow(platform);
         QWidget* panel = form->findChild<QWidget*>("sPanel1");
         ASSERT_NE(panel, nullptr);

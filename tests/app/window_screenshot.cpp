@@ -15,6 +15,7 @@
 
 #include "app/main_window.h"
 #include "app/translations.h"
+#include "tests/fakes/fake_platform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     tarnwick::SetApplicationTitle();
     const tarnwick::InterfaceLanguage language(
         tarnwick::InterfaceLocale({}, qEnvironmentVariable("TARNWICK_LANG")));
-    tarnwick::Platform platform;  // nothing that reaches the platform is clicked
+    tarnwick::FakePlatform fakes;  // nothing that reaches the platform is clicked
+    const tarnwick::Platform platform = fakes.Get();
     tarnwick::TForm1 window(platform);
     window.show();
     bool menu = false;

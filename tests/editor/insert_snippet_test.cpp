@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <functional>
+
 #include "editor/code_editor.h"
 #include "tests/editor/editor_test_support.h"
 
@@ -141,6 +144,108 @@ TEST_F(InsertSnippetTest, LinesBrokenByALoneCrAreCountedAsTheEditorCountsThem) {
     // The lines a, b and c are kept, each with the line break it had.
     EXPECT_EQ(U8(editor.Text()), "a\rb\r\nc");
     EXPECT_EQ(editor.TextLength(), 6);
+}
+
+// Blank lines made between two insertions, in every way the text can change, are removed by the
+// second one exactly as if it had looked at every line.
+TEST_F(InsertSnippetTest, BlankLinesMadeBetweenInsertionsAreRemoved) {
+    auto key = [this](int k, const QString& text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(&editor, &press);
+    };
+    struct Case {
+        const char* name;
+        QString text;                // cleaned by a first insertion at its end
+        std::function<void()> edit;  // then this
+        int at;  // caret for the second insertion; -1: at the end, -2: the second line selected
+        QString after;
+    };
+    const Case cases[] = {
+        {"typed line breaks far from the insertion", u"a\r\nb\r\nc"_qs,
+         [&] {
+             editor.SetSelStart(1);
+             key(Qt::Key_Return);
+             key(Qt::Key_Return);
+         },
+         -1, u"a\r\nb\r\nc\r\nS\r\nT"_qs},
+        {"a typed line of blanks", u"a\r\nb"_qs,
+         [&] {
+             editor.SetSelStart(1);
+             key(Qt::Key_Return);
+             key(Qt::Key_Space, u" "_qs);
+             key(Qt::Key_Tab, u"\t"_qs);
+         },
+         0, u"T\r\na\r\nb\r\nS"_qs},
+        {"a line's last character deleted", u"a\r\nx\r\nb"_qs,
+         [&] {
+             editor.SetSelStart(4);
+             key(Qt::Key_Backspace);
+         },
+         -1, u"a\r\nb\r\nS\r\nT"_qs},
+        {"blank lines undone in a loaded text come back", u"a\r\n\r\n\r\nb"_qs,
+         [&] { editor.undo(); }, 0, u"T\r\na\r\nb"_qs},
+        {"typed line breaks undone and redone", u"a\r\nb"_qs,
+         [&] {
+             editor.SetSelStart(1);
+             key(Qt::Key_Return);
+             key(Qt::Key_Return);
+             editor.undo();
+             editor.redo();
+         },
+         -1, u"a\r\nb\r\nS\r\nT"_qs},
+        {"text set through the inherited interface", u"a"_qs,
+         [&] { editor.setText(u"p\r\n\r\n \r\nq\r\n"_qs); }, 0, u"T\r\np\r\nq"_qs},
+        {"a line break inserted through the inherited interface", u"a\r\nb\r\nc"_qs,
+         [&] { editor.insertAt(u"\r\n"_qs, 0, 1); }, -1, u"a\r\nb\r\nc\r\nS\r\nT"_qs},
+        {"a selection that leaves blank lines on both sides", u"a\r\nbc\r\nd"_qs, [&] {}, -2,
+         u"a\r\nT\r\nd\r\nS"_qs},
+        {"the first line emptied", u"ab\r\nc"_qs,
+         [&] {
+             editor.SetSelStart(0);
+             editor.SetSelLength(2);
+             key(Qt::Key_Delete);
+         },
+         -1, u"c\r\nS\r\nT"_qs},
+        {"the last line blank, insertion at the start", u"a"_qs,
+         [&] {
+             key(Qt::Key_Return);
+             key(Qt::Key_Space, u" "_qs);
+         },
+         0, u"T\r\na\r\nS"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.Clear();
+        Load(c.text);
+        editor.SetSelStart(editor.TextLength());
+        InsertSnippet(editor, u"\r\nS\r\n"_qs);
+        c.edit();
+        if (c.at == -2) {  // "bc", the whole second line
+            editor.SetSelStart(3);
+            editor.SetSelLength(2);
+        } else {
+            editor.SetSelStart(c.at == -1 ? editor.TextLength() : c.at);
+        }
+        InsertSnippet(editor, u"\r\nT\r\n"_qs);
+        EXPECT_EQ(U8(editor.Text()), U8(c.after));
+        ExpectCaretAtTheEnd();
+    }
+}
+
+// After an insertion nothing is left to look at; a change marks its own lines and the lines on
+// either side, wherever it is in the text.
+TEST_F(InsertSnippetTest, OnlyTheLinesChangedSinceAreLookedAt) {
+    QString text;
+    for (int i = 0; i < 100; ++i) text += u"line\r\n"_qs;
+    Load(text);
+    InsertSnippet(editor, u"\r\nS\r\n"_qs);
+    EXPECT_EQ(editor.TouchedLines(), std::vector<CodeEditor::LineRun>{});
+    editor.SetSelStart(50 * 6 + 2);  // inside line 50
+    editor.SetSelText(u"x"_qs);
+    EXPECT_EQ(editor.TouchedLines(), (std::vector<CodeEditor::LineRun>{{49, 51}}));
+    editor.SetSelStart(0);
+    editor.SetSelText(u"\r\n"_qs);  // a new line 0: line 50 is now line 51
+    EXPECT_EQ(editor.TouchedLines(), (std::vector<CodeEditor::LineRun>{{0, 2}, {50, 52}}));
 }
 
 }  // namespace

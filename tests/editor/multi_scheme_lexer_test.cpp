@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "editor/code_editor.h"
@@ -127,6 +128,79 @@ TEST_F(MultiSchemeLexerTest, StylingStopsWhereTheEditorAsks) {
     ASSERT_EQ(spy.starts.size(), 1u);
     EXPECT_EQ(spy.starts[0], LineStart(11));
     editor.setLexer(editor.Highlighter());
+}
+
+TEST_F(MultiSchemeLexerTest, LinesAfterAnEditThatEndAsBeforeAreNotRestyled) {
+    QString text;
+    for (int i = 0; i < 2000; ++i) text += u"<p class=\"a\">line</p>\r\n"_qs;
+    editor.SetSelText(text);
+    ColouriseAll();
+    // A mark no styling would write, on a line far after the edit.
+    const long far = LineStart(1500);
+    Send(Sci::SCI_STARTSTYLING, far);
+    Send(Sci::SCI_SETSTYLING, 3, hl::kJsOperator);
+    editor.SetSelStart(1000 * 23 + 17);  // inside the word "line" of line 1000
+    editor.SetSelText(u"x"_qs);
+    StyleTo(Send(Sci::SCI_GETLENGTH));
+    EXPECT_EQ(Send(Sci::SCI_GETENDSTYLED), Send(Sci::SCI_GETLENGTH));
+    EXPECT_EQ(StyleAt(LineStart(1500)), hl::kJsOperator) << "line 1500 was styled again";
+    EXPECT_EQ(StyleAt(LineStart(1000)), hl::kHtmlTag);
+}
+
+// Edits in several places, styled as the editor asks after each, give the styles that styling
+// the whole text from scratch gives.
+TEST_F(MultiSchemeLexerTest, StylesAfterEditsEqualStylesFromScratch) {
+    QString text;
+    for (int i = 0; i < 600; ++i) {
+        text += i % 50 == 10   ? u"<!-- a comment\r\n"_qs
+                : i % 50 == 14 ? u"ends --> <b>x</b>\r\n"_qs
+                : i % 50 == 30 ? u"<script> var a = 1;\r\n"_qs
+                : i % 50 == 33 ? u"a++; </script>\r\n"_qs
+                               : u"<p class=\"a\">line</p>\r\n"_qs;
+    }
+    editor.SetSelText(text);
+    ColouriseAll();
+    auto at = [this](int line, int column) {
+        editor.SetSelStart(static_cast<int>(LineStart(line)) + column);
+    };
+    struct Edit {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Edit edits[] = {
+        {"a character in a line", [&] { at(300, 17), editor.SetSelText(u"x"_qs); }},
+        {"a comment opened", [&] { at(200, 0), editor.SetSelText(u"<!--"_qs); }},
+        {"the comment closed again", [&] { at(203, 0), editor.SetSelText(u"-->"_qs); }},
+        {"a script's end deleted", [&] { editor.DeleteLines(333, 1); }},
+        {"undone", [&] { editor.undo(); }},
+        {"redone", [&] { editor.redo(); }},
+        {"two places at once",
+         [&] {
+             at(100, 0), editor.SetSelText(u"<script>\r\n"_qs);
+             at(450, 3), editor.SetSelText(u"</script>"_qs);
+         }},
+        {"lines inserted before an earlier edit",
+         [&] {
+             at(500, 0), editor.SetSelText(u"<style>\r\n"_qs);
+             at(20, 0), editor.SetSelText(u"a\r\nb\r\n"_qs);
+         }},
+        {"the start and the end",
+         [&] {
+             at(0, 0), editor.SetSelText(u"<!--"_qs);
+             editor.SetSelStart(editor.TextLength());
+             editor.SetSelText(u"-->"_qs);
+         }},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        e.apply();
+        // The view far down the text: styling up to it starts at the first edit.
+        StyleTo(LineStart(550));
+        StyleTo(Send(Sci::SCI_GETLENGTH));
+        const std::vector<int> incremental = AllStyles();
+        ColouriseAll();
+        ASSERT_EQ(AllStyles(), incremental);
+    }
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <QSet>
 #include <QStringList>
 #include <QUrl>
+#include <stdexcept>
 
 #include "platform/file_ops.h"
 #include "platform/platform.h"
+#include "platform/projects.h"
 #include "platform/real_file_ops.h"
 #include "snippets/errors.h"
 
@@ -63,10 +65,23 @@ class FakeClipboard : public Clipboard {
 };
 
 // A file system in memory: `folders` and `files` by path, "/" separated. A write to a path in
-// `failingWrites` fails as a read-only folder would.
+// `failingWrites` fails as a read-only folder would; folders in `unreadable` cannot be listed;
+// `sizes` overrides a file's reported size. A file in `endless` reports size 0 and yields as
+// many bytes as it is asked for, like /proc/self/pagemap: a read without a limit is a fault.
 class FakeFileOps : public FileOps {
   public:
-    bool FileExists(const QString& path) const override { return files.contains(path); }
+    bool IsFile(const QString& path) const override {
+        return files.contains(path) || endless.contains(path);
+    }
+    bool IsFolder(const QString& path) const override { return folders.contains(path); }
+    bool CanReadFolder(const QString& path) const override {
+        return IsFolder(path) && !unreadable.contains(path);
+    }
+    qint64 FileSize(const QString& path) const override {
+        if (sizes.contains(path)) return sizes[path];
+        if (endless.contains(path)) return 0;
+        return files.contains(path) ? files[path].size() : -1;
+    }
     bool CreateFolder(const QString& path) override {
         if (folders.contains(path) || files.contains(path)) return false;
         folders.insert(path);
@@ -91,11 +106,16 @@ class FakeFileOps : public FileOps {
         for (const QString& f : files.keys())
             if (f.startsWith(prefix)) files[to + f.mid(from.size())] = files[f];
     }
-    QByteArray ReadFile(const QString& path) const override {
+    QByteArray ReadFile(const QString& path, qint64 limit) const override {
+        ++reads;
+        if (endless.contains(path)) {
+            if (limit < 0) throw std::length_error("an endless file was read without a limit");
+            return QByteArray(limit + 1, 'x');
+        }
         if (!files.contains(path))
             throw UserError(u"Cannot open file \"" + path.toStdU16String() +
                             u"\". No such file or directory");
-        return files[path];
+        return limit < 0 ? files[path] : files[path].left(limit + 1);
     }
     void WriteFile(const QString& path, const QByteArray& bytes, WriteRules = {}) override {
         ++writes;
@@ -108,7 +128,33 @@ class FakeFileOps : public FileOps {
     QSet<QString> folders;
     QMap<QString, QByteArray> files;
     QSet<QString> failingWrites;
+    QSet<QString> unreadable;
+    QMap<QString, qint64> sizes;
+    QSet<QString> endless;
     int writes = 0;
+    mutable int reads = 0;
+};
+
+class FakeRecentStore : public RecentStore {
+  public:
+    QStringList Load() const override { return folders; }
+    void Save(const QStringList& f) override { folders = f; }
+    QStringList folders;
+};
+
+// Counts the starts; no program, no connection (fake_projects.h has a peer that connects).
+class FakeLiveLauncher : public LivePreviewLauncher {
+  public:
+    void Start(const QString&, const QByteArray&) override { ++starts; }
+    bool Running() const override { return false; }
+    int starts = 0;
+};
+
+// Real objects in place of some fakes: files on disk, a program started.
+struct RealParts {
+    FileOps* files = nullptr;
+    PreviewLauncher* previewLauncher = nullptr;
+    LivePreviewLauncher* liveLauncher = nullptr;
 };
 
 // One of each fake, wired into a Platform.
@@ -120,13 +166,22 @@ struct FakePlatform {
     FakePreviewLauncher previewLauncher;
     FakeUrlOpener urlOpener;
     FakeClipboard clipboard;
+    FakeRecentStore recentStore;
+    FakeLiveLauncher liveLauncher;
 
-    // `realFiles` replaces the in-memory file system, for tests on disk.
-    Platform Get(FileOps* realFiles = nullptr) {
-        return Platform{
-            &errorBox,        &questionBox, &folderPicker, realFiles ? realFiles : &files,
-            &previewLauncher, &urlOpener,   &clipboard};
+    Platform Get(RealParts real = {}) {
+        return Platform{errorBox,
+                        questionBox,
+                        folderPicker,
+                        real.files ? *real.files : files,
+                        real.previewLauncher ? *real.previewLauncher : previewLauncher,
+                        urlOpener,
+                        clipboard,
+                        recentStore,
+                        real.liveLauncher ? *real.liveLauncher : liveLauncher};
     }
+    // `realFiles` in place of the in-memory file system, for tests on disk.
+    Platform Get(FileOps* realFiles) { return Get(RealParts{.files = realFiles}); }
 };
 
 }  // namespace tarnwick

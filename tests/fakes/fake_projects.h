@@ -1,4 +1,4 @@
-// Fakes of the project reader, the recent-projects store and the live preview launcher.
+// A live preview peer played by a socket of the test (the simpler fakes are in fake_platform.h).
 #pragma once
 
 #include <QByteArray>
@@ -15,41 +15,6 @@
 #include "tests/fakes/fake_platform.h"
 
 namespace tarnwick {
-
-// Reads the in-memory file system of a FakeFileOps, so that what a save wrote can be opened.
-// Folders in `unreadable` cannot be listed; `sizes` overrides a file's reported size.
-class FakeProjectFiles : public ProjectFiles {
-  public:
-    explicit FakeProjectFiles(FakeFileOps& files) : files_(files) {}
-    bool IsFolder(const QString& path) const override { return files_.folders.contains(path); }
-    bool IsFile(const QString& path) const override { return files_.files.contains(path); }
-    bool CanReadFolder(const QString& path) const override {
-        return IsFolder(path) && !unreadable.contains(path);
-    }
-    qint64 FileSize(const QString& path) const override {
-        if (sizes.contains(path)) return sizes[path];
-        return IsFile(path) ? files_.files[path].size() : -1;
-    }
-    QByteArray ReadFile(const QString& path) const override {
-        ++reads;
-        if (!IsFile(path)) throw UserError(u"Cannot open file");
-        return files_.files[path];
-    }
-
-    QSet<QString> unreadable;
-    QMap<QString, qint64> sizes;
-    mutable int reads = 0;
-
-  private:
-    FakeFileOps& files_;
-};
-
-class FakeRecentStore : public RecentStore {
-  public:
-    QStringList Load() const override { return folders; }
-    void Save(const QStringList& f) override { folders = f; }
-    QStringList folders;
-};
 
 // Instead of a program, a socket in this process that connects to the editor's server the way
 // the preview program does and keeps what it is sent. `answer` answers each page with Shown.

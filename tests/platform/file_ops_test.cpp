@@ -1,12 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <future>
 
 #include "platform/real_file_ops.h"
 #include "snippets/errors.h"
@@ -44,9 +50,9 @@ TEST_F(RealFileOpsTest, SingleFileOperationsBehaveAsTheSaveExpects) {
     Put("b.txt", "old");
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
 
-    EXPECT_TRUE(ops_.FileExists(Path("a.txt")));
-    EXPECT_FALSE(ops_.FileExists(Path("folder")));
-    EXPECT_FALSE(ops_.FileExists(Path("missing")));
+    EXPECT_TRUE(ops_.IsFile(Path("a.txt")));
+    EXPECT_FALSE(ops_.IsFile(Path("folder")));
+    EXPECT_FALSE(ops_.IsFile(Path("missing")));
 
     EXPECT_TRUE(ops_.CreateFolder(Path("made")));
     EXPECT_FALSE(ops_.CreateFolder(Path("folder")));
@@ -138,6 +144,61 @@ TEST_F(RealFileOpsTest, WriteFileReplacesWholeOrNotAtAll) {
     EXPECT_TRUE(ErrorOf([&] {
                     ops_.WriteFile(Path("gone/index.html"), "x");
                 }).startsWith("Cannot create file \"" + Path("gone/index.html") + "\". "));
+}
+
+// A read takes at most the limit plus one byte, whatever the file's size claims: enough to tell
+// that it is too long. /proc/self/pagemap reports 0 bytes and yields hundreds of gigabytes, as a
+// link named index.html may lead to.
+TEST_F(RealFileOpsTest, ReadFileStopsOneByteAfterTheLimit) {
+    Put("short.html", "12345");
+    Put("long.html", QByteArray(300 * 1024, 'x'));
+    ASSERT_TRUE(QFile::link("/proc/self/pagemap", Path("index.html")));
+    ASSERT_EQ(QFileInfo(Path("index.html")).size(), 0);
+    const qint64 kLimit = 100 * 1024;
+    const struct {
+        const char* name;
+        qint64 limit;
+        qsizetype size;
+    } cases[] = {
+        {"short.html", kLimit, 5},
+        {"short.html", 4, 5},
+        {"short.html", 5, 5},
+        {"short.html", FileOps::kNoLimit, 5},
+        {"long.html", kLimit, kLimit + 1},
+        {"long.html", FileOps::kNoLimit, 300 * 1024},
+        {"index.html", kLimit, kLimit + 1},
+        {"index.html", 3 * kLimit, 3 * kLimit + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " limit " + std::to_string(c.limit));
+        EXPECT_EQ(ops_.ReadFile(Path(c.name), c.limit).size(), c.size);
+    }
+}
+
+// What is no regular file is refused at once: a FIFO swapped in for the page (an ordinary open
+// would wait for a writer for ever), a device without end, a folder.
+TEST_F(RealFileOpsTest, ReadFileRefusesWhatIsNoRegularFileWithoutWaiting) {
+    const QString fifo = Path("fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto read =
+        std::async(std::launch::async, [&] { return ErrorOf([&] { ops_.ReadFile(fifo, 1024); }); });
+    if (read.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        // Let the hung open go, so that the test ends.
+        const int writer = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+        ADD_FAILURE() << "reading a FIFO waited for a writer";
+    }
+    EXPECT_EQ(read.get(), "Cannot open file \"" + fifo + "\". Not a regular file");
+
+    EXPECT_EQ(ErrorOf([&] { ops_.ReadFile("/dev/zero", 1024); }),
+              "Cannot open file \"/dev/zero\". Not a regular file");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+    EXPECT_TRUE(ErrorOf([&] {
+                    ops_.ReadFile(Path("folder"), 1024);
+                }).startsWith("Cannot open file \"" + Path("folder") + "\". "));
+    EXPECT_EQ(ErrorOf([&] { ops_.ReadFile(Path("missing"), 1024); }),
+              "Cannot open file \"" + Path("missing") + "\". " +
+                  QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
 }  // namespace

@@ -67,8 +67,7 @@ TEST(PreviewWindow, ShowsTheSavedPageAtItsPlaceAndFollowsLaterSaves) {
     FakePlatform fakes;
     fakes.folderPicker.answer = dir.path();
     QtPreviewLauncher launcher(TARNWICK_PREVIEW_PROGRAM);
-    Platform platform = fakes.Get(&files);
-    platform.previewLauncher = &launcher;
+    const Platform platform = fakes.Get({.files = &files, .previewLauncher = &launcher});
     CodeEditor editor;
     SaveState fields;
     Project output(editor, fields, platform, TARNWICK_TOOLS_HTML_DIR);

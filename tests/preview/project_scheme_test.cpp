@@ -53,6 +53,9 @@ struct Folders {
         QFile::link(secret, project + "/out-link.txt");
         QFile::link(project + "/sub/inside.txt", project + "/in-link.txt");
         QFile::link(dir.path(), project + "/out-dir");
+        symlink("sub/inside.txt", QFile::encodeName(project + "/rel-in.txt").constData());
+        symlink("../secret.txt", QFile::encodeName(project + "/rel-out.txt").constData());
+        QFile::link(dir.filePath("nowhere"), project + "/dangling.txt");
         mkfifo(QFile::encodeName(project + "/pipe.txt").constData(), 0600);
         QFile::link(project + "/pipe.txt", project + "/pipe-link.txt");
     }
@@ -89,7 +92,10 @@ TEST(ProjectScheme, ServesFilesInsideTheFolderAndRefusesEveryWayOut) {
         {"/out-link.txt", ProjectFile::Refused},  // a link that leads out
         {"/out-dir/secret.txt", ProjectFile::Refused},
         {"/a%00.txt", ProjectFile::Refused},
-        {"/pipe.txt", ProjectFile::NotFound},  // a FIFO is never opened: it would block
+        {"/rel-in.txt", ProjectFile::Found},
+        {"/rel-out.txt", ProjectFile::Refused},
+        {"/dangling.txt", ProjectFile::Refused},  // it could name anything once made
+        {"/pipe.txt", ProjectFile::NotFound},     // a FIFO is never opened: it would block
         {"/pipe-link.txt", ProjectFile::NotFound},
     };
     for (const Row& row : rows) {
@@ -279,19 +285,32 @@ class Swapper {
     std::thread thread_;
 };
 
+// How many descriptors of this process hold something under `folder`.
+int OpenBelow(const QString& folder) {
+    int n = 0;
+    for (const QFileInfo& fd :
+         QDir(QStringLiteral("/proc/self/fd"))
+             .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget().startsWith(folder + u'/')) ++n;
+    return n;
+}
+
 TEST(ProjectScheme, WhatIsOpenedIsWhatWasJudgedWhileAnotherProcessSwapsTheFile) {
     Folders f;
-    Swapper swapper(f);
-    int found = 0;
-    for (int i = 0; i < 3000; ++i) {
-        const ProjectFile file = OpenProjectFile(f.project, Url("/swap.txt"));
-        if (file.outcome != ProjectFile::Found) continue;
-        ++found;
-        const QByteArray bytes = file.file->readAll();
-        ASSERT_EQ(bytes, "PLAIN") << "request " << i;
+    {
+        Swapper swapper(f);
+        int found = 0;
+        for (int i = 0; i < 3000; ++i) {
+            const ProjectFile file = OpenProjectFile(f.project, Url("/swap.txt"));
+            if (file.outcome != ProjectFile::Found) continue;
+            ++found;
+            const QByteArray bytes = file.file->readAll();
+            ASSERT_EQ(bytes, "PLAIN") << "request " << i;
+        }
+        EXPECT_GT(found, 0) << "the plain file was never caught in place";
+        EXPECT_EQ(swapper.BlockedReaders(), 0) << "a FIFO was opened for reading";
     }
-    EXPECT_GT(found, 0) << "the plain file was never caught in place";
-    EXPECT_EQ(swapper.BlockedReaders(), 0) << "a FIFO was opened for reading";
+    EXPECT_EQ(OpenBelow(QFileInfo(f.dir.path()).canonicalFilePath()), 0) << "descriptors left open";
 }
 
 TEST(ProjectScheme, APageRequestingASwappedFileGetsOnlyTheFileInside) {

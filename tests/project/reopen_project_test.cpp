@@ -11,7 +11,6 @@
 #include "project/recent_projects.h"
 #include "snippets/errors.h"
 #include "tests/fakes/fake_platform.h"
-#include "tests/fakes/fake_projects.h"
 #include "tests/support/qt_test_app.h"
 
 namespace tarnwick {
@@ -23,11 +22,7 @@ const QString kTools = QStringLiteral("/tools/html");
 
 // One run of the program: a window's editor, save fields and session over shared fakes.
 struct ProgramRun {
-    ProgramRun(FakePlatform& fakes, FakeProjectFiles& reader, FakeRecentStore& store)
-        : recent(store) {
-        platform = fakes.Get();
-        platform.projectFiles = &reader;
-    }
+    explicit ProgramRun(FakePlatform& fakes) : platform(fakes.Get()), recent(fakes.recentStore) {}
     Project Output() { return Project(editor, fields, platform, kTools, &recent); }
 
     Platform platform;
@@ -57,8 +52,6 @@ class ReopenTest : public ::testing::Test {
     QByteArray& File(const QString& path) { return fakes_.files.files[path]; }
 
     FakePlatform fakes_;
-    FakeProjectFiles reader_{fakes_.files};
-    FakeRecentStore store_;
 };
 
 // Save, end the run, start another, reopen, save without a change: the same page, and the backup
@@ -86,14 +79,14 @@ TEST_F(ReopenTest, SaveReopenSaveWritesTheSamePage) {
         fakes_.files.files.remove(kPage);
         fakes_.files.files.remove(kPage + ".bak");
         {
-            ProgramRun first(fakes_, reader_, store_);
+            ProgramRun first(fakes_);
             first.editor.SetSelText(row.text);
             for (int i = 0; i < row.saves; ++i) first.Output().Save();
         }
         const QByteArray saved = File(kPage);
         ASSERT_FALSE(saved.isEmpty());
 
-        ProgramRun second(fakes_, reader_, store_);
+        ProgramRun second(fakes_);
         second.Output().OpenProjectAt(kFolder);
         EXPECT_EQ(second.editor.Text(), row.trailingBreak ? row.text.chopped(2) : row.text);
         EXPECT_EQ(second.fields.PagePath(), kPage);
@@ -108,7 +101,7 @@ TEST_F(ReopenTest, SaveReopenSaveWritesTheSamePage) {
 
 TEST_F(ReopenTest, AnEmptyBodyOpensAsAnEmptyEditorWithTheProjectAsTarget) {
     File(kPage) = PageFileBytes(QString(), SaveKind::Later);
-    ProgramRun run(fakes_, reader_, store_);
+    ProgramRun run(fakes_);
     run.Output().OpenProjectAt(kFolder);
     EXPECT_EQ(run.editor.TextLength(), 0);
     EXPECT_EQ(run.fields.PagePath(), kPage);
@@ -117,11 +110,11 @@ TEST_F(ReopenTest, AnEmptyBodyOpensAsAnEmptyEditorWithTheProjectAsTarget) {
 
 TEST_F(ReopenTest, OpensTheFolderOfADroppedIndexHtml) {
     File(kPage) = PageFileBytes(QStringLiteral("<p>x</p>"), SaveKind::Later);
-    ProgramRun run(fakes_, reader_, store_);
+    ProgramRun run(fakes_);
     run.Output().OpenProjectAt(kPage);
     EXPECT_EQ(run.editor.Text(), "<p>x</p>");
     EXPECT_EQ(run.fields.PagePath(), kPage);
-    EXPECT_EQ(store_.folders, QStringList{kFolder});
+    EXPECT_EQ(fakes_.recentStore.folders, QStringList{kFolder});
 }
 
 TEST_F(ReopenTest, AnotherPageGivesItsBodyAfterAQuestion) {
@@ -146,7 +139,7 @@ TEST_F(ReopenTest, AnotherPageGivesItsBodyAfterAQuestion) {
         File(kPage) = row.page;
         fakes_.questionBox.asked.clear();
         fakes_.questionBox.answer = true;
-        ProgramRun run(fakes_, reader_, store_);
+        ProgramRun run(fakes_);
         run.Output().OpenProjectAt(kFolder);
         EXPECT_EQ(fakes_.questionBox.asked, QStringList{ProjectText(kForeignPageQuestion)});
         QString expected = row.body;
@@ -158,7 +151,7 @@ TEST_F(ReopenTest, AnotherPageGivesItsBodyAfterAQuestion) {
     // Answered No: nothing changes.
     File(kPage) = "<p>other</p>";
     fakes_.questionBox.answer = false;
-    ProgramRun run(fakes_, reader_, store_);
+    ProgramRun run(fakes_);
     run.editor.SetSelText(QStringLiteral("mine"));
     run.Output().OpenProjectAt(kFolder);
     EXPECT_EQ(run.editor.Text(), "mine");
@@ -170,7 +163,7 @@ TEST_F(ReopenTest, ReplacingTextAsksFirst) {
     for (const bool yes : {false, true}) {
         fakes_.questionBox.asked.clear();
         fakes_.questionBox.answer = yes;
-        ProgramRun run(fakes_, reader_, store_);
+        ProgramRun run(fakes_);
         run.editor.SetSelText(QStringLiteral("unsaved work"));
         run.Output().OpenProjectAt(kFolder);
         EXPECT_EQ(fakes_.questionBox.asked, QStringList{ProjectText(kReplaceTextQuestion)});
@@ -196,13 +189,17 @@ TEST_F(ReopenTest, BadInputGetsItsMessageAndLeavesEverythingAsItWas) {
         {"over 64 MiB",
          [&] {
              File(other + "/index.html") = "<p>x</p>";
-             reader_.sizes[other + "/index.html"] = kMaxPageBytes + 1;
+             fakes_.files.sizes[other + "/index.html"] = kMaxPageBytes + 1;
          },
          other, ProjectText(kTooLargeText).arg(other + "/index.html")},
+        // A file whose size reads as 0 but which yields without end (a link to
+        // /proc/self/pagemap): refused after the limit, not read on.
+        {"size lies", [&] { fakes_.files.endless.insert(other + "/index.html"); }, other,
+         ProjectText(kTooLargeText).arg(other + "/index.html")},
         {"unreadable folder",
          [&] {
              File(other + "/index.html") = "<p>x</p>";
-             reader_.unreadable.insert(other);
+             fakes_.files.unreadable.insert(other);
          },
          other, ProjectText(kUnreadableFolderText).arg(other)},
         {"missing folder", [] {}, QStringLiteral("/gone"),
@@ -214,28 +211,44 @@ TEST_F(ReopenTest, BadInputGetsItsMessageAndLeavesEverythingAsItWas) {
         SCOPED_TRACE(row.name);
         fakes_.files.files.clear();
         fakes_.files.folders = {other};
-        reader_.sizes.clear();
-        reader_.unreadable.clear();
+        fakes_.files.sizes.clear();
+        fakes_.files.unreadable.clear();
+        fakes_.files.endless.clear();
         row.arrange();
-        ProgramRun run(fakes_, reader_, store_);
+        ProgramRun run(fakes_);
         run.editor.SetSelText(QStringLiteral("kept"));
         run.fields.SetPagePath(QStringLiteral("/before/index.html"));
         EXPECT_EQ(Error([&] { run.Output().OpenProjectAt(row.path); }), row.message);
         EXPECT_EQ(run.editor.Text(), "kept");
         EXPECT_EQ(run.fields.PagePath(), "/before/index.html");
-        EXPECT_TRUE(store_.folders.isEmpty());
+        EXPECT_TRUE(fakes_.recentStore.folders.isEmpty());
     }
 }
 
+// A later save backs the old page up: one that has become a file without end is read only up to
+// the limit, and the save stops with a message before anything is written.
+TEST_F(ReopenTest, ABackupOfAPageWithoutEndStopsTheSave) {
+    ProgramRun run(fakes_);
+    run.editor.SetSelText(QStringLiteral("<p>x</p>"));
+    run.Output().Save();
+    ASSERT_EQ(run.fields.PagePath(), kPage);
+    fakes_.files.files.remove(kPage);
+    fakes_.files.endless.insert(kPage);
+    const int writes = fakes_.files.writes;
+    EXPECT_EQ(Error([&] { run.Output().Save(); }), ProjectText(kBackupTooLargeText).arg(kPage));
+    EXPECT_EQ(fakes_.files.writes, writes) << "written without a backup";
+    EXPECT_EQ(run.editor.Text(), "<p>x</p>");
+}
+
 TEST_F(ReopenTest, RecentProjectsKeepEightNewestFirstAndDropGoneFolders) {
-    RecentProjects recent(store_);
+    RecentProjects recent(fakes_.recentStore);
     for (int i = 1; i <= 10; ++i) recent.Add(QStringLiteral("/p/%1").arg(i));
     recent.Add(QStringLiteral("/p/7/"));  // the same folder again goes first, once
     EXPECT_EQ(recent.Folders(),
               QStringList({"/p/7", "/p/10", "/p/9", "/p/8", "/p/6", "/p/5", "/p/4", "/p/3"}));
 
     // Saving and opening put their folder first.
-    ProgramRun run(fakes_, reader_, store_);
+    ProgramRun run(fakes_);
     run.editor.SetSelText(QStringLiteral("<p>x</p>"));
     run.Output().Save();
     EXPECT_EQ(recent.Folders().first(), kFolder);
@@ -248,7 +261,7 @@ TEST_F(ReopenTest, RecentProjectsKeepEightNewestFirstAndDropGoneFolders) {
     EXPECT_EQ(run.editor.Text(), "<p>x</p>");
 
     // A stored list with duplicates and more than eight entries reads as eight distinct ones.
-    store_.folders = {"/a", "/a/", "/b", "/c", "/d", "/e", "/f", "/g", "/h", "/i"};
+    fakes_.recentStore.folders = {"/a", "/a/", "/b", "/c", "/d", "/e", "/f", "/g", "/h", "/i"};
     EXPECT_EQ(recent.Folders(), QStringList({"/a", "/b", "/c", "/d", "/e", "/f", "/g", "/h"}));
 }
 
