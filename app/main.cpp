@@ -14,6 +14,7 @@
 #include "editor/code_editor.h"
 #include "platform/program_files.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_preview_launcher.h"
 #include "platform/qt_projects.h"
 #include "platform/qt_shell.h"
 #include "platform/real_file_ops.h"
@@ -47,11 +48,9 @@ int main(int argc, char** argv) {
     tarnwick::QtUrlOpener urlOpener;
     tarnwick::QtClipboard clipboard;
     tarnwick::QtRecentStore recentStore;
-    tarnwick::QtLivePreviewLauncher liveLauncher(tarnwick::QtPreviewLauncher::DefaultProgram());
-    liveLauncher.OnEarlyExit(reportEarlyExit);
     const tarnwick::Platform platform{errorBox,  questionBox,     folderPicker,
                                       files,     previewLauncher, urlOpener,
-                                      clipboard, recentStore,     liveLauncher};
+                                      clipboard, recentStore,     previewLauncher};
 
     tarnwick::TForm1 form1(platform);
 

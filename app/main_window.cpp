@@ -32,9 +32,14 @@
 #include "editor/editor_state.h"
 #include "editor/insert_snippet.h"
 #include "live/live_preview.h"
+#include "live/live_protocol.h"
+#include "live/page_source.h"
 #include "platform/program_files.h"
+#include "project/page_format.h"
 #include "project/project.h"
+#include "project/project_open.h"
 #include "project/recent_projects.h"
+#include "project/save_state.h"
 #include "snippets/registry.h"
 
 namespace tarnwick {
@@ -99,6 +104,21 @@ constexpr std::string_view kRecentAfter = "N7";
 QString ToolsHtmlDir() {
     return ProgramFiles().ToolsHtmlDir();
 }
+
+// Every page a project can hold reaches the live preview (its text in UTF-8 is at most three
+// bytes per UTF-16 unit of the head and tail).
+static_assert(live::kMaxPageBytes >= kMaxPageBytes + 3 * (kPageHead.size() + kPageTail.size()) + 5);
+
+// The live preview's page: the project's page as its next save would write it, and its folder.
+class ProjectPage : public PageSource {
+  public:
+    explicit ProjectPage(const Project& project) : project_(project) {}
+    QByteArray PageBytes() const override { return project_.PageBytes(); }
+    QString Folder() const override { return project_.Root(); }
+
+  private:
+    const Project& project_;
+};
 
 // The one local file or folder a drag carries, or nothing.
 QString DroppedPath(const QMimeData* mime) {
@@ -463,8 +483,9 @@ void TForm1::OpenProject(const QString& path) {
 }
 
 void TForm1::createLivePreview() {
-    live_ = std::make_unique<LivePreview>(*editor_, saveState_, ToolsHtmlDir(),
-                                          [this] { return saveState_.NextSaveKind(); });
+    livePage_ = std::make_unique<ProjectPage>(*project_);
+    live_ = std::make_unique<LivePreview>(*livePage_);
+    connect(editor_, &CodeEditor::Changed, live_.get(), &LivePreview::Changed);
     // The page's files come from the project folder once there is one.
     connect(&saveState_, &SaveState::Changed, live_.get(), &LivePreview::Changed);
 }

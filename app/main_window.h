@@ -30,6 +30,7 @@ class GoToLineBar;
 class HiddenSaveFields;
 class Project;
 class LivePreview;
+class PageSource;
 class RecentProjects;
 class PropertyPage;
 class TopPanel;
@@ -141,6 +142,7 @@ class TForm1 : public QMainWindow {
     SaveState saveState_;
     std::unique_ptr<HiddenSaveFields> saveFields_;
     QMenu* recentMenu_ = nullptr;
+    std::unique_ptr<PageSource> livePage_;  // what live_ shows
     std::unique_ptr<LivePreview> live_;
     std::unique_ptr<RecentProjects> recent_;
     std::unique_ptr<Project> project_;

@@ -1,17 +1,18 @@
 #include "live/live_preview.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QLocalSocket>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <memory>
 
-#include "editor/code_editor.h"
 #include "live/live_protocol.h"
-#include "platform/projects.h"
-#include "project/save_state.h"
+#include "live/page_source.h"
+#include "platform/preview_launcher.h"
 #include "snippets/errors.h"
+
+#ifdef Q_OS_LINUX
+#include <sys/socket.h>
+#endif
 
 namespace tarnwick {
 namespace {
@@ -25,15 +26,33 @@ QByteArray RandomHex(int bytes) {
 // A preview program that has not connected after this long is taken for hung.
 constexpr int kStartingMs = 20000;
 
+// The process at the other end of a local connection, as the system saw it connect; -1 where
+// the system does not tell.
+qint64 PeerPid(const QLocalSocket& socket) {
+#ifdef Q_OS_LINUX
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0)
+        return peer.pid;
+    return 0;  // a local socket that cannot say: no process of ours
+#else
+    Q_UNUSED(socket);
+    return -1;
+#endif
+}
+
+// Compares every byte, so that the time taken says nothing about how much of a guess was right.
+bool SameToken(const QByteArray& a, const QByteArray& b) {
+    if (a.size() != b.size()) return false;
+    char differ = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) differ |= char(a[i] ^ b[i]);
+    return differ == 0;
+}
+
 }  // namespace
 
-LivePreview::LivePreview(CodeEditor& editor, const SaveState& fields, QString toolsHtmlDir,
-                         std::function<SaveKind()> nextSaveKind, QObject* parent)
-    : QObject(parent),
-      editor_(editor),
-      fields_(fields),
-      toolsHtmlDir_(std::move(toolsHtmlDir)),
-      nextSaveKind_(std::move(nextSaveKind)) {
+LivePreview::LivePreview(const PageSource& source, QObject* parent)
+    : QObject(parent), source_(source) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &LivePreview::Accept);
     debounce_.setSingleShot(true);
@@ -41,19 +60,17 @@ LivePreview::LivePreview(CodeEditor& editor, const SaveState& fields, QString to
     connect(&debounce_, &QTimer::timeout, this, &LivePreview::Refresh);
 }
 
-LivePreview::~LivePreview() {
-    disconnect(editorChanges_);
-}
+LivePreview::~LivePreview() = default;
 
 void LivePreview::Open(LivePreviewLauncher& launcher) {
     if (peer_) {
-        peer_->write(live::Encode({live::Kind::Raise, 0, {}, {}}));
+        peer_->write(live::Encode(live::Raise{}));
         return;
     }
-    if (launcher.Running() && started_.isValid() && started_.elapsed() < kStartingMs)
+    if (launcher.LiveRunning() && started_.isValid() && started_.elapsed() < kStartingMs)
         return;  // on its way: pressing again must not open a second window
     server_.close();
-    token_ = RandomHex(16);
+    token_ = RandomHex(live::kTokenBytes / 2);
     // Unique to this run and this start; only this user may connect.
     const QString name = QStringLiteral("tarnwick-live-%1-%2")
                              .arg(QCoreApplication::applicationPid())
@@ -62,28 +79,37 @@ void LivePreview::Open(LivePreviewLauncher& launcher) {
         throw UserError(QStringLiteral("Cannot open the live preview's local socket. %1")
                             .arg(server_.errorString())
                             .toStdU16String());
-    launcher.Start(name, token_);
+    programPid_ = launcher.StartLive(name, token_);
     started_.start();
+}
+
+bool LivePreview::Admits(const QLocalSocket& socket, const QByteArray& token) const {
+    if (token_.isEmpty() || !SameToken(token, token_)) return false;
+    // A process that read the token somewhere is still not the program this editor started.
+    const qint64 pid = PeerPid(socket);
+    return pid < 0 || pid == programPid_;
 }
 
 void LivePreview::Accept() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         socket->setParent(this);
-        auto reader = std::make_shared<live::Reader>();
+        // Until it has greeted, a connection may send a greeting and nothing larger.
+        auto reader = std::make_shared<live::Reader>(live::kGreeting);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] {
             reader->Append(socket->readAll());
             while (std::optional<live::Message> m = reader->Next()) {
                 if (socket != peer_) {
-                    // The first word must be the token this run handed its own preview.
-                    if (m->kind != live::Kind::Hello || token_.isEmpty() ||
-                        m->text.toLatin1() != token_) {
-                        socket->abort();
+                    const auto* hello = std::get_if<live::Hello>(&*m);
+                    if (!hello || !Admits(*socket, hello->token)) {
+                        socket->abort();  // the server listens on for the real preview
                         return;
                     }
+                    reader->Expect(live::kEditorAccepts);
                     Follow(socket);
-                } else if (m->kind == live::Kind::Shown && m->serial == serial_ && inFlight_) {
+                } else if (const auto* shown = std::get_if<live::Shown>(&*m)) {
+                    if (shown->serial != serial_ || !inFlight_) continue;
                     inFlight_ = false;
-                    emit PageShown(m->serial, m->text);
+                    emit PageShown(shown->serial, shown->timings);
                     // Typing on: the preview rests as long as it worked, so that it never takes
                     // more than half of the machine from the typing (a large page takes seconds).
                     if (dirty_)
@@ -106,15 +132,11 @@ void LivePreview::Follow(QLocalSocket* socket) {
     token_.clear();  // one preview per start
     server_.close();
     inFlight_ = false;
-    disconnect(editorChanges_);
-    editorChanges_ =
-        connect(&editor_, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, &LivePreview::Changed);
     emit FollowingChanged(true);
     Refresh();
 }
 
 void LivePreview::StopFollowing() {
-    disconnect(editorChanges_);
     debounce_.stop();
     peer_ = nullptr;
     inFlight_ = dirty_ = false;
@@ -130,25 +152,17 @@ void LivePreview::Changed() {
         debounce_.start(kDebounceMs);
 }
 
-QString LivePreview::Root() const {
-    const QString page = fields_.PagePath();
-    if (!page.isEmpty()) return QFileInfo(page).absolutePath();
-    return QFileInfo(toolsHtmlDir_).absolutePath();  // its html/ is the framework's folder
-}
-
-QByteArray LivePreview::PageBytes() const {
-    return PageFileBytesFromUtf8(editor_.Utf8(), nextSaveKind_());
-}
-
 void LivePreview::Refresh() {
     if (!peer_) return;
     debounce_.stop();
     dirty_ = false;
-    const QByteArray page = PageBytes();
-    // The next change reports leaving this point, once.
-    editor_.SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
-    ++serial_;
-    peer_->write(live::Encode({live::Kind::Page, serial_, Root(), page}));
+    live::Page page{serial_ + 1, source_.Folder(), source_.PageBytes()};
+    // More than the preview takes (a project page cannot be that large either): the preview keeps
+    // the last page it showed.
+    if (page.bytes.size() > live::kMaxPageBytes || page.folder.size() > live::kMaxFolderLength)
+        return;
+    serial_ = page.serial;
+    peer_->write(live::Encode(page));
     inFlight_ = true;
     sentAt_.start();
     emit PageSent(serial_);

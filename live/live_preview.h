@@ -1,11 +1,14 @@
 // The editor's side of the live preview: a local server that the preview program connects to, and
-// the pages sent to it as the editor changes.
+// the pages sent to it as the page changes.
 //
-// The editor's insert and delete notifications are off for typing speed, so changes are noticed
-// through the document's save point instead: it is set each time the text is read for a page, and
-// the first change after that reports leaving it, once. The text is read once per refresh, never
-// per change. One page is on its way at a time; changes meanwhile make at most one more.
-// The page's bytes come straight from the document's UTF-8 when they can.
+// Only the program this editor started is served: its first message must carry the token handed
+// to it at its start, and where the system tells a connection's process, the connection must come
+// from that program's process. A stranger's attempt is dropped and the server keeps listening, so
+// it cannot lock the real preview out.
+//
+// Changed() is told of every change the page depends on (the text, the save target); the page is
+// read once per refresh, never per change. One page is on its way at a time; changes meanwhile
+// make at most one more.
 #pragma once
 
 #include <QByteArray>
@@ -15,15 +18,11 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-#include <functional>
-
-#include "project/page_format.h"
 
 namespace tarnwick {
 
-class CodeEditor;
 class LivePreviewLauncher;
-class SaveState;
+class PageSource;
 
 class LivePreview : public QObject {
     Q_OBJECT
@@ -34,24 +33,20 @@ class LivePreview : public QObject {
     // this.
     static constexpr int kMaxRestMs = 1000;
 
-    // `toolsHtmlDir` holds the program's own framework files, served until the editor has a
-    // project folder. `nextSaveKind` says how the next save would write the page.
-    LivePreview(CodeEditor& editor, const SaveState& fields, QString toolsHtmlDir,
-                std::function<SaveKind()> nextSaveKind, QObject* parent = nullptr);
+    // `source` must outlive the live preview.
+    explicit LivePreview(const PageSource& source, QObject* parent = nullptr);
     ~LivePreview() override;
 
     // Starts the preview program, or raises its window when one is following the editor already.
     void Open(LivePreviewLauncher& launcher);
     // True while a preview window follows the editor.
     bool Following() const { return peer_ != nullptr; }
-    // Something the page depends on changed besides the text (the project folder): refresh soon.
-    void Changed();
 
     QString ServerName() const { return server_.serverName(); }
-    // The folder the page's files are served from.
-    QString Root() const;
-    // The page as it would be saved now.
-    QByteArray PageBytes() const;
+
+  public slots:
+    // Something the page depends on changed: the preview, if one follows, refreshes soon.
+    void Changed();
 
   signals:
     void PageSent(qint64 serial);
@@ -61,19 +56,16 @@ class LivePreview : public QObject {
 
   private:
     void Accept();
-    void Read(QLocalSocket* socket);
+    bool Admits(const QLocalSocket& socket, const QByteArray& token) const;
     void Follow(QLocalSocket* socket);
     void StopFollowing();
     void Refresh();
 
-    CodeEditor& editor_;
-    const SaveState& fields_;
-    QString toolsHtmlDir_;
-    std::function<SaveKind()> nextSaveKind_;
+    const PageSource& source_;
     QLocalServer server_;
     QByteArray token_;
+    qint64 programPid_ = 0;  // of the preview program last started
     QPointer<QLocalSocket> peer_;
-    QMetaObject::Connection editorChanges_;
     QTimer debounce_;
     QElapsedTimer started_;  // since the program was last started
     QElapsedTimer sentAt_;   // since the last page was sent

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "platform/preview_launcher.h"
 #include "platform/shell.h"
 
 namespace tarnwick {
 
-class FileOps;              // file_ops.h
-class RecentStore;          // projects.h
-class LivePreviewLauncher;  // projects.h
+class FileOps;      // file_ops.h
+class RecentStore;  // projects.h
 
 struct Platform {
     ErrorBox& errorBox;

@@ -6,13 +6,6 @@
 
 namespace tarnwick {
 
-// Starts a new preview window on a saved page. Each call opens a window of its own.
-class PreviewLauncher {
-  public:
-    virtual ~PreviewLauncher() = default;
-    virtual void Launch(const QString& pagePath) = 0;
-};
-
 // Opens a web address in the default browser; the outcome is not reported.
 class UrlOpener {
   public:

@@ -95,8 +95,7 @@ LivePreviewWindow::LivePreviewWindow(const QString& serverName, const QByteArray
         if (socket_.state() != QLocalSocket::ConnectedState) emit EditorGone();
     });
     socket_.connectToServer(serverName);
-    if (socket_.waitForConnected(5000))
-        socket_.write(live::Encode({live::Kind::Hello, 0, QString::fromLatin1(token), {}}));
+    if (socket_.waitForConnected(5000)) socket_.write(live::Encode(live::Hello{token}));
 }
 
 void LivePreviewWindow::RecordTimings(bool on) {
@@ -115,25 +114,25 @@ void LivePreviewWindow::RecordTimings(bool on) {
 void LivePreviewWindow::ReadMessages() {
     reader_.Append(socket_.readAll());
     while (std::optional<live::Message> m = reader_.Next()) {
-        if (m->kind == live::Kind::Raise) {
+        if (std::holds_alternative<live::Raise>(*m)) {
             show();
             raise();
             activateWindow();
-        } else if (m->kind == live::Kind::Page) {
+        } else if (auto* page = std::get_if<live::Page>(&*m)) {
             if (loading_)
-                waiting_ = std::move(*m);  // only the latest waits: one refresh at most
+                waiting_ = std::move(*page);  // only the latest waits: one refresh at most
             else
-                ShowPage(*m);
+                ShowPage(*page);
         }
     }
     if (reader_.Broken()) socket_.abort();
 }
 
-void LivePreviewWindow::ShowPage(const live::Message& m) {
+void LivePreviewWindow::ShowPage(const live::Page& m) {
     loading_ = true;
     serial_ = m.serial;
     keepY_ = qRound(page()->scrollPosition().y());
-    handler_.SetRoot(m.text);
+    handler_.SetRoot(m.folder);
     handler_.SetPage(QString::fromLatin1(kPageName), m.bytes);
     load(ProjectUrl(QString::fromLatin1(kPageName)));
 }
@@ -149,10 +148,10 @@ void LivePreviewWindow::Painted(const QString& times) {
     stuck_.stop();
     loading_ = false;
     if (socket_.state() == QLocalSocket::ConnectedState)
-        socket_.write(live::Encode({live::Kind::Shown, serial_, times, {}}));
+        socket_.write(live::Encode(live::Shown{serial_, times}));
     emit PageShown(serial_);
     if (waiting_) {
-        const live::Message next = std::move(*waiting_);
+        const live::Page next = std::move(*waiting_);
         waiting_.reset();
         ShowPage(next);
     }

@@ -32,14 +32,14 @@ class LivePreviewWindow : public QWebEngineView {
 
   private:
     void ReadMessages();
-    void ShowPage(const live::Message& page);
+    void ShowPage(const live::Page& page);
     void PageLoaded();
     void Painted(const QString& times);
 
     QLocalSocket socket_;
-    live::Reader reader_;
+    live::Reader reader_{live::kPreviewAccepts};
     ProjectSchemeHandler handler_;
-    std::optional<live::Message> waiting_;  // the latest page that came in during a load
+    std::optional<live::Page> waiting_;  // the latest page that came in during a load
     bool loading_ = false;
     qint64 serial_ = 0;  // of the page being shown
     int keepY_ = 0;

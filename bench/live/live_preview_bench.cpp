@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -22,9 +23,9 @@
 #include "editor/code_editor.h"
 #include "editor/insert_snippet.h"
 #include "live/live_preview.h"
-#include "platform/qt_projects.h"
+#include "live/page_source.h"
+#include "platform/qt_preview_launcher.h"
 #include "project/page_format.h"
-#include "project/save_state.h"
 
 namespace tarnwick {
 namespace {
@@ -51,12 +52,23 @@ bool Until(const std::function<bool()>& done, int ms) {
     return done();
 }
 
+// The page as the project makes it for the live preview, before a first save.
+struct EditorPage : PageSource {
+    explicit EditorPage(const CodeEditor& e) : editor(e) {}
+    QByteArray PageBytes() const override {
+        return PageFileBytesFromUtf8(editor.Utf8(), SaveKind::First);
+    }
+    QString Folder() const override {
+        return QFileInfo(QStringLiteral(TARNWICK_TOOLS_HTML_DIR)).absolutePath();
+    }
+    const CodeEditor& editor;
+};
+
 // An editor as in the main window with a live preview program following it.
 struct Following {
     explicit Following(int lines)
-        : live(editor, fields, QStringLiteral(TARNWICK_TOOLS_HTML_DIR),
-               [] { return SaveKind::First; }),
-          launcher(QStringLiteral(TARNWICK_PREVIEW_PROGRAM)) {
+        : page(editor), live(page), launcher(QStringLiteral(TARNWICK_PREVIEW_PROGRAM)) {
+        QObject::connect(&editor, &CodeEditor::Changed, &live, &LivePreview::Changed);
         editor.SetSelText(MarkupDocument(lines));
         editor.resize(559, 407);
         editor.show();
@@ -74,9 +86,9 @@ struct Following {
     }
 
     CodeEditor editor;
-    SaveState fields;
+    EditorPage page;
     LivePreview live;
-    QtLivePreviewLauncher launcher;
+    QtPreviewLauncher launcher;
     qint64 sentSerial = 0, shownSerial = 0;
     Clock::time_point shownAt;
     QJsonObject times;
@@ -202,7 +214,7 @@ void BM_TypedCharacterEndOverStartWithLivePreview(benchmark::State& state) {
     std::vector<double> reads;
     for (int i = 0; i < 5; ++i) {
         const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(live.live.PageBytes());
+        benchmark::DoNotOptimize(live.page.PageBytes());
         reads.push_back(std::chrono::duration<double>(Clock::now() - t0).count() * 1e3);
     }
     state.counters["refresh_read_ms"] = Median(reads);

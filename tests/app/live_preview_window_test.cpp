@@ -19,8 +19,7 @@
 #include "app/main_window.h"
 #include "editor/code_editor.h"
 #include "live/live_preview.h"
-#include "platform/qt_projects.h"
-#include "platform/qt_shell.h"
+#include "platform/qt_preview_launcher.h"
 #include "tests/fakes/fake_platform.h"
 #include "tests/support/qt_test_app.h"
 
@@ -45,7 +44,7 @@ TEST(LivePreviewWindow, AnInsertedWidgetShowsEnhancedWithoutASave) {
     TestApp();
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under tests/support/run_on_xvfb.sh";
     FakePlatform fakes;
-    QtLivePreviewLauncher launcher(QtPreviewLauncher::DefaultProgram());
+    QtPreviewLauncher launcher(QtPreviewLauncher::DefaultProgram());
     const Platform platform = fakes.Get({.liveLauncher = &launcher});
     TForm1 form(platform);  // not shown: the screen holds the preview alone
 

@@ -145,8 +145,11 @@ class FakeRecentStore : public RecentStore {
 // Counts the starts; no program, no connection (fake_projects.h has a peer that connects).
 class FakeLiveLauncher : public LivePreviewLauncher {
   public:
-    void Start(const QString&, const QByteArray&) override { ++starts; }
-    bool Running() const override { return false; }
+    qint64 StartLive(const QString&, const QByteArray&) override {
+        ++starts;
+        return 0;
+    }
+    bool LiveRunning() const override { return false; }
     int starts = 0;
 };
 

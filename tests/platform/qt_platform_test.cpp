@@ -16,6 +16,7 @@
 #include <QTranslator>
 
 #include "platform/qt_dialogs.h"
+#include "platform/qt_preview_launcher.h"
 #include "platform/qt_shell.h"
 #include "snippets/errors.h"
 #include "tests/support/qt_test_app.h"

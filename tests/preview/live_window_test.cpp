@@ -68,25 +68,29 @@ struct Editor {
             socket = server.nextPendingConnection();
             QObject::connect(socket, &QLocalSocket::readyRead, [this] {
                 reader.Append(socket->readAll());
-                while (auto m = reader.Next()) received.push_back(*m);
+                while (auto m = reader.Next()) {
+                    // Greeted: from now on the reports of pages shown.
+                    if (std::holds_alternative<live::Hello>(*m))
+                        reader.Expect(live::kEditorAccepts);
+                    received.push_back(*m);
+                }
             });
         });
     }
     void Send(qint64 serial, const QByteArray& page) {
-        socket->write(
-            live::Encode({live::Kind::Page, serial, QStringLiteral(TARNWICK_TOOLS_DIR), page}));
+        socket->write(live::Encode(live::Page{serial, QStringLiteral(TARNWICK_TOOLS_DIR), page}));
         socket->flush();
     }
     std::vector<qint64> Shown() const {
         std::vector<qint64> serials;
         for (const auto& m : received)
-            if (m.kind == live::Kind::Shown) serials.push_back(m.serial);
+            if (const auto* shown = std::get_if<live::Shown>(&m)) serials.push_back(shown->serial);
         return serials;
     }
 
     QLocalServer server;
     QLocalSocket* socket = nullptr;
-    live::Reader reader;
+    live::Reader reader{live::kGreeting};
     std::vector<live::Message> received;
 };
 
@@ -96,8 +100,8 @@ TEST(LiveWindow, ShowsPagesKeepsTheScrollPositionAndLetsOnlyTheLatestWait) {
     window.resize(513, 600);
     window.show();
     ASSERT_TRUE(Until([&] { return !editor.received.empty(); }));
-    EXPECT_EQ(editor.received.front().kind, live::Kind::Hello);
-    EXPECT_EQ(editor.received.front().text, "secret-token");
+    ASSERT_TRUE(std::holds_alternative<live::Hello>(editor.received.front()));
+    EXPECT_EQ(std::get<live::Hello>(editor.received.front()).token, "secret-token");
 
     editor.Send(1, LongPage("one"));
     ASSERT_TRUE(Until([&] { return editor.Shown() == std::vector<qint64>{1}; }));
@@ -131,6 +135,23 @@ TEST(LiveWindow, ShowsPagesKeepsTheScrollPositionAndLetsOnlyTheLatestWait) {
     bool gone = false;
     QObject::connect(&window, &LivePreviewWindow::EditorGone, [&] { gone = true; });
     editor.socket->disconnectFromServer();
+    EXPECT_TRUE(Until([&] { return gone; }, 5000));
+}
+
+// Pages up to the size limit, and nothing larger: a frame that announces more is refused at its
+// start, without waiting for (or keeping) its body, and the window takes it for the editor's end.
+TEST(LiveWindow, RefusesAFrameLargerThanAPageMayBe) {
+    Editor editor;
+    LivePreviewWindow window(editor.server.serverName(), "secret-token");
+    ASSERT_TRUE(Until([&] { return !editor.received.empty(); }));
+    bool gone = false;
+    QObject::connect(&window, &LivePreviewWindow::EditorGone, [&] { gone = true; });
+
+    const quint32 size = live::kPreviewAccepts.maxFrame + 1;
+    QByteArray head;
+    for (int i = 0; i < 4; ++i) head.append(char(size >> (24 - 8 * i)));
+    editor.socket->write(head + '\x02' + QByteArray(4096, '\0'));
+    editor.socket->flush();
     EXPECT_TRUE(Until([&] { return gone; }, 5000));
 }
 

@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "editor/code_editor.h"
-#include "platform/qt_shell.h"
+#include "platform/qt_preview_launcher.h"
 #include "platform/real_file_ops.h"
 #include "project/project.h"
 #include "tests/fakes/fake_platform.h"
