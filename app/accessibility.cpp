@@ -176,8 +176,8 @@ void InstallAccessibility() {
     QAccessible::installFactory(&Factory);  // a second install of the same factory is ignored
 }
 
-void KeepOutOfAccessibilityTree(QWidget* widget) {
-    widget->setProperty(kOutOfTree, true);
+void KeepOutOfAccessibilityTree(QWidget* widget, bool out) {
+    widget->setProperty(kOutOfTree, out);
 }
 
 }  // namespace tarnwick

@@ -35,7 +35,9 @@ class MenuButton : public QToolButton {
 // window is asked for (the window's constructor does). Safe to call more than once.
 void InstallAccessibility();
 
-// `widget` is never shown and stays out of the accessibility tree.
-void KeepOutOfAccessibilityTree(QWidget* widget);
+// `widget` stays out of the accessibility tree (a field never shown), or out of it while `out` (a
+// bar while it is hidden). Its parent must be a plain QWidget whose accessible object is made
+// while the mark is set.
+void KeepOutOfAccessibilityTree(QWidget* widget, bool out = true);
 
 }  // namespace tarnwick

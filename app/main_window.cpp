@@ -5,6 +5,8 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 
 #include "app/accessibility.h"
 #include "app/error_guard.h"
+#include "app/find_bar.h"
 #include "app/hidden_save_fields.h"
 #include "app/palette.h"
 #include "app/problem_bar.h"
@@ -28,6 +31,8 @@
 #include "app/table_text.h"
 #include "app/translations.h"
 #include "editor/code_editor.h"
+#include "editor/editor_search.h"
+#include "editor/editor_state.h"
 #include "editor/insert_snippet.h"
 #include "live/live_preview.h"
 #include "live/live_protocol.h"
@@ -49,19 +54,51 @@ struct ToolsMenuRow {
     std::string_view control;
     std::u16string_view caption;
     void (TForm1::*command)();
+    // The command's key: the platform's standard one where Qt has it, else `key`. Keys the editor
+    // binds itself would never reach the menu while the editor has the focus (the editor claims
+    // them first); a test holds these against the editor's key map.
+    QKeySequence::StandardKey standardKey = QKeySequence::UnknownKey;
+    const char* key = nullptr;
 };
 
 // The recent-projects submenu stands after the last row marked `thenRecent`.
 constexpr ToolsMenuRow kToolsMenu[] = {
-    {"N1", TARNWICK_TRANSLATE_NOOP("TForm1", "预览效果"), &TForm1::N1Click},
-    {"N6", TARNWICK_TRANSLATE_NOOP("TForm1", "实时预览"), &TForm1::N6Click},
-    {"N2", TARNWICK_TRANSLATE_NOOP("TForm1", "保存文件"), &TForm1::N2Click},
-    {"N7", TARNWICK_TRANSLATE_NOOP("TForm1", "打开项目…"), &TForm1::N7Click},
-    {"N9", TARNWICK_TRANSLATE_NOOP("TForm1", "新建项目…"), &TForm1::N9Click},
-    {"N3", TARNWICK_TRANSLATE_NOOP("TForm1", "复制代码"), &TForm1::N3Click},
+    {"N1", TARNWICK_TRANSLATE_NOOP("TForm1", "预览效果"), &TForm1::N1Click,
+     QKeySequence::UnknownKey, "F5"},
+    {"N6", TARNWICK_TRANSLATE_NOOP("TForm1", "实时预览"), &TForm1::N6Click,
+     QKeySequence::UnknownKey, "Shift+F5"},
+    {"N2", TARNWICK_TRANSLATE_NOOP("TForm1", "保存文件"), &TForm1::N2Click, QKeySequence::Save},
+    {"N7", TARNWICK_TRANSLATE_NOOP("TForm1", "打开项目…"), &TForm1::N7Click, QKeySequence::Open},
+    {"N9", TARNWICK_TRANSLATE_NOOP("TForm1", "新建项目…"), &TForm1::N9Click, QKeySequence::New},
+    {"N3", TARNWICK_TRANSLATE_NOOP("TForm1", "复制代码"), &TForm1::N3Click,
+     QKeySequence::UnknownKey, "Ctrl+Shift+C"},
+    // Clear has no key: it empties the editor without a question.
     {"N4", TARNWICK_TRANSLATE_NOOP("TForm1", "清空内容"), &TForm1::N4Click},
-    {"N5", TARNWICK_TRANSLATE_NOOP("TForm1", "关于软件"), &TForm1::N5Click},
+    {"N5", TARNWICK_TRANSLATE_NOOP("TForm1", "关于软件"), &TForm1::N5Click,
+     QKeySequence::HelpContents},
 };
+
+// The editor's commands besides the tools menu's, on keys of the window.
+struct EditorKeyRow {
+    std::string_view control;
+    QKeySequence::StandardKey standardKey;
+    const char* key;
+    void (TForm1::*command)();
+};
+constexpr EditorKeyRow kEditorKeys[] = {
+    {"FindKey", QKeySequence::Find, nullptr, &TForm1::OpenFind},
+    {"ReplaceKey", QKeySequence::Replace, nullptr, &TForm1::OpenReplace},
+    {"FindNextKey", QKeySequence::FindNext, nullptr, &TForm1::FindNext},
+    {"FindPreviousKey", QKeySequence::FindPrevious, nullptr, &TForm1::FindPrevious},
+    // Ctrl+G is find next here and Ctrl+L the editor's line cut.
+    {"GoToLineKey", QKeySequence::UnknownKey, "Ctrl+I", &TForm1::OpenGoToLine},
+};
+
+QList<QKeySequence> Keys(QKeySequence::StandardKey standard, const char* key) {
+    if (standard != QKeySequence::UnknownKey) return QKeySequence::keyBindings(standard);
+    if (key) return {QKeySequence(QString::fromLatin1(key))};
+    return {};
+}
 constexpr std::string_view kRecentAfter = "N7";
 
 // The framework files: beside the program, or where it is installed (program_files.h).
@@ -170,9 +207,17 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
         std::make_unique<Project>(*editor_, saveState_, platform_, ToolsHtmlDir(), recent_.get());
     createLivePreview();
     createProblemBar();
+    connect(editor_, &QsciScintilla::modificationChanged, this, &TForm1::UpdateCaption);
+    connect(editor_, &CodeEditor::Changed, this, &TForm1::UpdateCaption);
+    connect(&saveState_, &SaveState::Saved, this, [this] {
+        UpdateCaption();
+        emit SessionStateChanged();
+    });
+    connect(&saveState_, &SaveState::Changed, this, &TForm1::SessionStateChanged);
     setAcceptDrops(true);
     installEventFilter(this);
     editor_->viewport()->installEventFilter(this);
+    editor_->installEventFilter(this);
 
     auto* rows = new QVBoxLayout(central);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -288,7 +333,12 @@ void TForm1::createEditor() {
     editor_ = new CodeEditor(editorPanel_);
     editor_->setObjectName(QStringLiteral("SynMemo1"));
     editor_->setAccessibleName(QCoreApplication::translate("TForm1", "代码编辑器"));
-    layout->addWidget(editor_);
+    layout->addWidget(editor_, 1);
+    search_ = new EditorSearch(*editor_);
+    findBar_ = new FindBar(*editor_, *search_, editorPanel_);
+    layout->addWidget(findBar_);
+    goToLineBar_ = new GoToLineBar(*editor_, editorPanel_);
+    layout->addWidget(goToLineBar_);
 }
 
 void TForm1::createToolsMenu() {
@@ -303,6 +353,10 @@ void TForm1::createToolsMenu() {
     for (const ToolsMenuRow& row : kToolsMenu) {
         QAction* item = toolsMenu_->addAction(Tr(row.caption));
         item->setObjectName(Q(row.control));
+        item->setShortcuts(Keys(row.standardKey, row.key));
+        // The menu hangs under a button: the window holds the item too, so that its key works
+        // whenever the window is active.
+        addAction(item);
         // A menu closes before its item's command runs, also when a screen reader triggers the
         // item without the menu's own click handling.
         connect(item, &QAction::triggered, toolsMenu_, &QMenu::hide);
@@ -311,6 +365,32 @@ void TForm1::createToolsMenu() {
     }
     new MenuUnderButtonEnd(toolsMenu_, toolsButton_);
     toolsButton_->setMenu(toolsMenu_);
+    for (const EditorKeyRow& row : kEditorKeys) {
+        auto* key = new QAction(this);
+        key->setObjectName(Q(row.control));
+        key->setShortcuts(Keys(row.standardKey, row.key));
+        addAction(key);
+        OnClick(key, [this, command = row.command] { (this->*command)(); });
+    }
+}
+
+void TForm1::OpenFind() {
+    goToLineBar_->Close();
+    findBar_->OpenFind();
+}
+void TForm1::OpenReplace() {
+    goToLineBar_->Close();
+    findBar_->OpenReplace();
+}
+void TForm1::FindNext() {
+    findBar_->FindNext();
+}
+void TForm1::FindPrevious() {
+    findBar_->FindPrevious();
+}
+void TForm1::OpenGoToLine() {
+    findBar_->Close();
+    goToLineBar_->Open();
 }
 
 void TForm1::createRecentMenu() {
@@ -331,6 +411,41 @@ void TForm1::FillRecentMenu() {
     }
     if (folders.isEmpty())
         recentMenu_->addAction(QCoreApplication::translate("TForm1", "（无）"))->setEnabled(false);
+}
+
+bool TForm1::Unsaved() const {
+    return TextUnsaved(*editor_, saveState_);
+}
+
+void TForm1::UpdateCaption() {
+    const QString caption =
+        Unsaved() ? QCoreApplication::translate("TForm1", "%1 * 未保存").arg(Caption()) : Caption();
+    if (windowTitle() != caption) setWindowTitle(caption);
+}
+
+SessionData TForm1::SessionSnapshot() const {
+    SessionData data;
+    data.text = editor_->Utf8().toByteArray();
+    const EditorSelection selection = Selection(*editor_);
+    data.anchor = selection.anchor;
+    data.caret = selection.caret;
+    data.firstLine = FirstVisibleLine(*editor_);
+    data.pagePath = saveState_.PagePath();
+    data.folder = saveState_.Folder();
+    data.nextSaveWithoutBreak = saveState_.NextSaveWithoutBreak();
+    data.unsaved = Unsaved();
+    return data;
+}
+
+void TForm1::RestoreSession(const SessionData& data) {
+    LoadEditorText(*editor_, data.text);
+    saveState_.SetPagePath(data.pagePath);
+    saveState_.SetFolder(data.folder);
+    saveState_.SetNextSaveWithoutBreak(data.nextSaveWithoutBreak);
+    saveState_.SetRestoredUnsaved(data.unsaved && !data.pagePath.isEmpty());
+    SetSelection(*editor_, {data.anchor, data.caret});
+    SetFirstVisibleLine(*editor_, data.firstLine);
+    UpdateCaption();
 }
 
 Project& TForm1::Proj() {
@@ -419,6 +534,18 @@ void TForm1::createProblemBar() {
 // A folder or an index.html dropped anywhere on the window, the editor included (which would
 // otherwise take the file's address as text).
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Tab and Shift+Tab indent in the editor; Ctrl+Tab and Ctrl+Shift+Tab move on from it, so the
+    // keyboard never stays caught there.
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier)) {
+            const bool back =
+                key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            focusNextPrevChild(!back);
+            return true;
+        }
+    }
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDropEvent*>(event);
         if (!DroppedPath(drag->mimeData()).isEmpty()) {

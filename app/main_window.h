@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/starters.h"
 #include "project/save_state.h"
+#include "project/session_store.h"
 
 class QAbstractButton;
 class QAction;
@@ -24,6 +25,9 @@ class QToolButton;
 namespace tarnwick {
 
 class CodeEditor;
+class EditorSearch;
+class FindBar;
+class GoToLineBar;
 class HiddenSaveFields;
 class Project;
 class LivePreview;
@@ -66,6 +70,13 @@ class TForm1 : public QMainWindow {
     LivePreview& Live() { return *live_; }
     ProblemBar& Problems() { return *problemBar_; }
 
+    // The editor text differs from the page last saved or opened (or nothing was saved yet and the
+    // editor is not empty). The caption carries a marker while it does.
+    bool Unsaved() const;
+    // The kept session: what the editor and the save target hold now, and putting that back.
+    SessionData SessionSnapshot() const;
+    void RestoreSession(const SessionData& data);
+
     // The tools menu's commands, each run inside the guard by its menu item.
     void N1Click();  // preview
     void N2Click();  // save
@@ -82,6 +93,19 @@ class TForm1 : public QMainWindow {
     // Where N9Click looks for the starters; by default beside the program or where installed.
     void SetStartersDir(const QString& dir);
 
+    // The find and replace bar under the editor, find next / previous (with the bar open or
+    // closed), and the go-to-line field.
+    void OpenFind();
+    void OpenReplace();
+    void FindNext();
+    void FindPrevious();
+    void OpenGoToLine();
+
+  signals:
+    // The save target or the unsaved state changed without the text changing (a save, a project
+    // opened): the kept session has news.
+    void SessionStateChanged();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -95,6 +119,7 @@ class TForm1 : public QMainWindow {
     void createLivePreview();
     void createProblemBar();
     void FillRecentMenu();
+    void UpdateCaption();
 
     // The project of this window's editor and save state.
     Project& Proj();
@@ -121,6 +146,9 @@ class TForm1 : public QMainWindow {
     std::vector<QWidget*> propertyScrollAreas_;  // the scroll area holding each built page
     QWidget* editorPanel_ = nullptr;
     CodeEditor* editor_ = nullptr;
+    EditorSearch* search_ = nullptr;  // child of the editor
+    FindBar* findBar_ = nullptr;
+    GoToLineBar* goToLineBar_ = nullptr;
     // The save state of the tools menu's save and preview commands, and its view.
     SaveState saveState_;
     std::unique_ptr<HiddenSaveFields> saveFields_;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "editor/code_editor.h"
+#include "editor/editor_state.h"
 #include "platform/file_ops.h"
 #include "project/page_format.h"
 #include "project/project_open.h"
@@ -65,6 +66,7 @@ void Project::Save() {
         if (!failed.isEmpty()) ReportNotCopied(failed);
         WritePage(pagePath, PageBytes());
         state_.SetNextSaveWithoutBreak(false);
+        Saved();
         Remember(QFileInfo(pagePath).absolutePath());
         return;
     }
@@ -80,7 +82,18 @@ void Project::Save() {
     WritePage(pagePath, PageBytes());
     state_.SetFolder(html);
     state_.SetPagePath(pagePath);
+    Saved();
     Remember(QFileInfo(pagePath).absolutePath());
+}
+
+void Project::Saved() {
+    MarkEditorSaved(editor_);
+    state_.MarkSaved();
+}
+
+bool TextUnsaved(const CodeEditor& editor, const SaveState& state) {
+    if (editor.Utf8().isEmpty()) return false;
+    return state.RestoredUnsaved() || editor.isModified() || state.PagePath().isEmpty();
 }
 
 QStringList Project::CopyFramework(const QString& html) {
@@ -180,7 +193,8 @@ void Project::OpenProjectAt(const QString& path) {
     QuestionBox& ask = platform_.questionBox;
     if (read.form == ReopenedPage::Other && !ask.AskYesNo(ProjectText(kForeignPageQuestion)))
         return;
-    if (editor_.TextLength() > 0 && !ask.AskYesNo(ProjectText(kReplaceTextQuestion))) return;
+    // Only a text that would be lost is asked about, not the saved page's own.
+    if (TextUnsaved(editor_, state_) && !ask.AskYesNo(ProjectText(kReplaceTextQuestion))) return;
 
     editor_.Clear();
     if (!read.body.isEmpty()) editor_.SetSelText(read.body);
@@ -189,6 +203,7 @@ void Project::OpenProjectAt(const QString& path) {
     state_.SetNextSaveWithoutBreak(read.form == ReopenedPage::SavedWithoutBreak);
     state_.SetPagePath(page);
     state_.SetFolder(Join(folder, QStringLiteral("html")));
+    Saved();
     Remember(QFileInfo(folder).absoluteFilePath());
 }
 

@@ -15,6 +15,10 @@ namespace tarnwick {
 class CodeEditor;
 class RecentProjects;
 
+// The editor text differs from the page last saved or opened (the editor's save point, or a
+// restored text marked in `state`), or nothing was saved yet. An empty editor has nothing to save.
+bool TextUnsaved(const CodeEditor& editor, const SaveState& state);
+
 class Project {
   public:
     // `toolsHtmlDir` holds css/ and js/ with the framework files copied into each new project.
@@ -34,8 +38,8 @@ class Project {
     void OpenProject();
     // Opens the project folder `path`, or the folder of `path` when it is its index.html: the
     // page's body into the editor, the folder as the save target. A page not in the saved form is
-    // opened after a question; so is any page over a non-empty editor. Errors leave the editor
-    // and the save target as they were.
+    // opened after a question; so is any page over a text that would be lost (TextUnsaved).
+    // Errors leave the editor and the save target as they were.
     void OpenProjectAt(const QString& path);
     // A folder of the recent-projects list: opened, or dropped from the list when it is gone.
     void OpenRecent(const QString& folder);
@@ -55,6 +59,8 @@ class Project {
     bool FrameworkComplete(const QString& html) const;
     void WritePage(const QString& pagePath, const QByteArray& bytes);
     void ReportNotCopied(const QStringList& failed);
+    // The editor text is the page's now.
+    void Saved();
     // The saved project first in the recent-projects list.
     void Remember(const QString& folder);
 

@@ -25,6 +25,16 @@ class SaveState : public QObject {
     bool NextSaveWithoutBreak() const { return withoutBreak_; }
     void SetNextSaveWithoutBreak(bool on) { withoutBreak_ = on; }
 
+    // A kept session's text was put back with changes that its page does not have and that undo
+    // can no longer take back: it counts as unsaved until the next save or opened project.
+    bool RestoredUnsaved() const { return restoredUnsaved_; }
+    void SetRestoredUnsaved(bool on) { restoredUnsaved_ = on; }
+    // The editor text has just been written as the page, or a page opened into it.
+    void MarkSaved() {
+        restoredUnsaved_ = false;
+        emit Saved();
+    }
+
     // How the next save writes the page.
     SaveKind NextSaveKind() const {
         return pagePath_.isEmpty() || withoutBreak_ ? SaveKind::First : SaveKind::Later;
@@ -33,6 +43,8 @@ class SaveState : public QObject {
   signals:
     // The page path or the folder changed.
     void Changed();
+    // MarkSaved was called.
+    void Saved();
 
   private:
     void Set(QString& field, const QString& value) {
@@ -43,6 +55,7 @@ class SaveState : public QObject {
 
     QString pagePath_, folder_;
     bool withoutBreak_ = false;
+    bool restoredUnsaved_ = false;
 };
 
 }  // namespace tarnwick

@@ -111,6 +111,77 @@
     </message>
 </context>
 <context>
+    <name>FindBar</name>
+    <message>
+        <source>查找 Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>上一个 Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一个 Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>区分大小写 Match case</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>全字匹配 Whole word</source>
+        <translation>Whole word</translation>
+    </message>
+    <message>
+        <source>正则表达式 Regex</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>循环查找 Wrap around</source>
+        <translation>Wrap around</translation>
+    </message>
+    <message>
+        <source>关闭 Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>替换为 Replace with</source>
+        <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>替换 Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>全部替换 Replace all</source>
+        <translation>Replace all</translation>
+    </message>
+    <message>
+        <source>正则表达式无效 Invalid regex: %1</source>
+        <translation>Invalid regular expression: %1</translation>
+    </message>
+    <message>
+        <source>已替换 %1 处 Replaced: %1</source>
+        <translation>Replaced: %1</translation>
+    </message>
+    <message>
+        <source>无匹配 No matches</source>
+        <translation>No matches</translation>
+    </message>
+    <message>
+        <source>第 %1 个，共 %2 个 %1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>转到行 Go to line</source>
+        <translation>Go to line</translation>
+    </message>
+    <message>
+        <source>转到 Go</source>
+        <translation>Go</translation>
+    </message>
+</context>
+<context>
     <name>LivePreview</name>
     <message>
         <source>无法打开实时预览的本地连接 (local socket)：%1</source>
@@ -714,6 +785,17 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>上次的会话无法读取，已移到 %1；编辑器从空白开始。</source>
+        <translation>The last session could not be read and was moved to %1; the editor starts empty.</translation>
+    </message>
+    <message>
+        <source>无法保存会话：%1</source>
+        <translation>The session cannot be kept: %1</translation>
+    </message>
+</context>
+<context>
     <name>StarterChooser</name>
     <message>
         <source>新建项目 (New project)</source>
@@ -816,6 +898,10 @@
     <message>
         <source>编辑器中的代码将被模板替换。是否继续?</source>
         <translation>The code in the editor will be replaced by the starter. Continue?</translation>
+    </message>
+    <message>
+        <source>%1 * 未保存</source>
+        <translation>%1 * unsaved</translation>
     </message>
 </context>
 </TS>

@@ -102,7 +102,9 @@ TEST_F(Form1Test, TopPanelHoldsCategoryToolsAndPaletteButtonsAsDesigned) {
     for (int i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(menu[i].first));
         EXPECT_EQ(items[i]->text(), Q(menu[i].second));
-        EXPECT_TRUE(items[i]->shortcut().isEmpty());
+        // Every command has a key but clear, which empties the editor without a question.
+        EXPECT_EQ(items[i]->shortcut().isEmpty(),
+                  items[i]->objectName() == "N4" || items[i]->objectName() == "N8");
     }
     EXPECT_NE(items[4]->menu(), nullptr) << "the recent projects are a submenu";
 

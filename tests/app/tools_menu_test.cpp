@@ -130,6 +130,7 @@ TEST_F(ToolsMenuTest, OpensProjectsFromTheMenuADropAndTheRecentList) {
     EXPECT_EQ(form_.Editor().Text(), "<p>一</p>");
     EXPECT_EQ(Field("sEdit3"), first + "/index.html");
 
+    form_.Editor().SetSelText("<!-- changed -->");  // only a changed text is asked about
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(second + "/index.html")});
     QWidget* target = form_.Editor().viewport();

@@ -1,0 +1,173 @@
+// Find and replace, timed to the painted frame: find next from the start of 1M lines to a match on
+// the last line, against one plain byte search (memmem) over the same bytes, interleaved in each
+// round; the same for a case-insensitive and a regular-expression search; and replace all of
+// 10,000 matches in 100k lines, with the one undo that restores the text checked. Printed as the
+// median with the 25th and 75th percentiles.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/editor/bench_documents.h"
+#include "bench/editor/frame_watch.h"
+#include "editor/code_editor.h"
+#include "editor/editor_search.h"
+
+namespace tarnwick {
+namespace {
+
+using Sci = QsciScintillaBase;
+
+double Ms(const QElapsedTimer& t) {
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+struct Spread {
+    double median = 0, p25 = 0, p75 = 0;
+};
+
+Spread Of(std::vector<double> v) {
+    Spread s;
+    if (v.empty()) return s;
+    std::sort(v.begin(), v.end());
+    auto at = [&v](double q) {
+        return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+    };
+    return {at(0.5), at(0.25), at(0.75)};
+}
+
+std::string Show(const std::vector<double>& ms) {
+    const Spread s = Of(ms);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%9.3f ms [%.3f .. %.3f]", s.median, s.p25, s.p75);
+    return buf;
+}
+
+std::string Ratio(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> r;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) r.push_back(a[i] / b[i]);
+    const Spread s = Of(r);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%6.2fx [%.2f .. %.2f]", s.median, s.p25, s.p75);
+    return buf;
+}
+
+double ToFrame(CodeEditor& editor, const std::function<void()>& input) {
+    FrameWatch watch(editor.viewport());
+    QElapsedTimer t;
+    t.start();
+    input();
+    while (!watch.painted && t.elapsed() < 60000) QApplication::processEvents();
+    QApplication::processEvents();
+    return Ms(t);
+}
+
+void UntilIdle(double limitMs) {
+    QElapsedTimer t;
+    t.start();
+    int idle = 0;
+    while (idle < 20 && Ms(t) < limitMs) {
+        QElapsedTimer turn;
+        turn.start();
+        QApplication::processEvents();
+        idle = turn.nsecsElapsed() < 50000 ? idle + 1 : 0;
+    }
+}
+
+void Load(CodeEditor& editor, const QString& text) {
+    editor.SetSelText(text);
+    editor.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+    editor.resize(559, 407);
+    editor.show();
+    UntilIdle(60000);
+}
+
+void FindNextOverMemmem(int rounds) {
+    const QString needle = QStringLiteral("needle-on-the-last-line");
+    CodeEditor editor;
+    Load(editor,
+         MarkupDocument(1000000) + QStringLiteral("\r\n<p>") + needle + QStringLiteral("</p>"));
+    EditorSearch search(editor);
+    const QByteArray needleUtf8 = needle.toUtf8();
+    struct Kind {
+        const char* name;
+        SearchOptions options;
+        QString pattern;
+    };
+    const Kind kinds[] = {
+        {"literal, match case", {.matchCase = true}, needle},
+        {"literal, any case", {}, needle.toUpper()},
+        {"regular expression",
+         {.matchCase = true, .regex = true},
+         QStringLiteral("needle-on-the-[a-z]+-line")},
+    };
+    for (const Kind& kind : kinds) {
+        search.SetQuery(kind.pattern, kind.options);
+        std::vector<double> ours, plain;
+        for (int r = 0; r < rounds; ++r) {
+            editor.SendScintilla(Sci::SCI_GOTOPOS, 0UL);
+            ToFrame(editor, [] {});
+            bool found = false;
+            ours.push_back(ToFrame(editor, [&] { found = search.FindNext(); }));
+            if (!found || editor.SelText() != needle) std::fprintf(stderr, "no match found!\n");
+            const QByteArrayView bytes = editor.Utf8();
+            QElapsedTimer t;
+            t.start();
+            const void* hit = memmem(bytes.data(), size_t(bytes.size()), needleUtf8.data(),
+                                     size_t(needleUtf8.size()));
+            plain.push_back(Ms(t));
+            if (!hit) std::fprintf(stderr, "memmem found nothing!\n");
+        }
+        std::printf("find next, 1M lines, %-22s %s   memmem %s   ratio %s\n", kind.name,
+                    Show(ours).c_str(), Show(plain).c_str(), Ratio(ours, plain).c_str());
+        std::fflush(stdout);
+    }
+}
+
+void ReplaceAll(int rounds) {
+    // 100k lines, one match on every tenth line.
+    QString text;
+    for (int i = 0; i < 100000; ++i) {
+        if (i > 0) text += QStringLiteral("\r\n");
+        text += QString::fromUtf8(kMarkup[i % std::size(kMarkup)]);
+        if (i % 10 == 0) text += QStringLiteral(" <b>old</b>");
+    }
+    CodeEditor editor;
+    Load(editor, text);
+    EditorSearch search(editor);
+    search.SetQuery(QStringLiteral("<b>old</b>"), {.matchCase = true});
+    const QByteArray before = editor.Utf8().toByteArray();
+    std::vector<double> ms;
+    bool restored = true;
+    int count = 0;
+    for (int r = 0; r < rounds; ++r) {
+        ms.push_back(
+            ToFrame(editor, [&] { count = search.ReplaceAll(QStringLiteral("<i>新</i>")); }));
+        editor.undo();
+        restored = restored && editor.Utf8() == before;
+        editor.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+        UntilIdle(5000);
+    }
+    std::printf("replace all, %d matches in 100k lines  %s   one undo restores the text: %s\n",
+                count, Show(ms).c_str(), restored ? "yes" : "NO");
+    std::fflush(stdout);
+}
+
+}  // namespace
+}  // namespace tarnwick
+
+int main(int argc, char** argv) {
+    bool quick = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::printf("\nFind and replace, input to painted frame: median [25th .. 75th percentile]\n");
+    tarnwick::FindNextOverMemmem(quick ? 3 : 9);
+    tarnwick::ReplaceAll(quick ? 3 : 9);
+    return 0;
+}
