@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QString>
 #include <QThread>
@@ -242,6 +244,26 @@ TEST(PageCheck, ATypicalPageGivesNothing) {
 }
 
 // Two insertions left at their initial ids clash: the check says so.
+// The starter projects shipped with the program, in both languages, are pages without a fault.
+TEST(PageCheck, EveryShippedStarterGivesNothing) {
+    const QDir starters(QStringLiteral(TARNWICK_STARTERS_DIR));
+    const QStringList texts = starters.entryList({QStringLiteral("*.*.txt")}, QDir::Files);
+    ASSERT_GE(texts.size(), 12) << "six starters in two languages";
+    for (const QString& name : texts) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(starters.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        for (const SaveKind kind : {SaveKind::First, SaveKind::Later}) {
+            const std::vector<PageProblem> problems =
+                CheckEditorText(text, DefaultSwatches(), kind);
+            for (const PageProblem& p : problems)
+                ADD_FAILURE() << p.line << ":" << p.column << " " << p.rule.toStdString() << " "
+                              << p.message.toStdString();
+        }
+    }
+}
+
 TEST(PageCheck, TwoSnippetsAtTheirInitialIdsClash) {
     auto build = [](std::string_view name) {
         const BuilderEntry* b = FindBuilder(name);
