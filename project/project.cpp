@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "editor/code_editor.h"
 #include "editor/editor_state.h"
@@ -29,6 +30,18 @@ constexpr const char* kScripts[] = {"/js/jquery.js", "/js/mobile.js"};
 
 [[noreturn]] void Fail(const char* text, const QString& path) {
     throw UserError(ProjectText(text).arg(QDir::toNativeSeparators(path)).toStdU16String());
+}
+
+// The length in bytes of the longest line, whatever its line breaks.
+qsizetype LongestLine(QByteArrayView bytes) {
+    qsizetype longest = 0, start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || bytes[i] == '\r') {
+            longest = std::max(longest, i - start);
+            start = i + 1;
+        }
+    }
+    return std::max(longest, bytes.size() - start);
 }
 
 }  // namespace
@@ -187,6 +200,7 @@ void Project::OpenProjectAt(const QString& path) {
     if (files.FileSize(page) > kMaxPageBytes) Fail(kTooLargeText, page);
     const QByteArray bytes = files.ReadFile(page, kMaxPageBytes);
     if (bytes.size() > kMaxPageBytes) Fail(kTooLargeText, page);  // it lied, or grew
+    if (LongestLine(bytes) > kMaxLineBytes) Fail(kLineTooLongText, page);
     const ReopenedPage read = ReadPage(bytes);
     if (read.form == ReopenedPage::NotText) Fail(kNotUtf8Text, page);
 

@@ -31,6 +31,15 @@ inline constexpr char kNoPageText[] =
     QT_TRANSLATE_NOOP("DocumentOutput", "文件夹中没有 index.html：%1");
 inline constexpr char kNotUtf8Text[] =
     QT_TRANSLATE_NOOP("DocumentOutput", "index.html 不是 UTF-8 文本，无法打开：%1");
+// A longer line takes the editor about a second per MiB to lay out each time it is shown (measured:
+// 1.1 s for 1 MiB, 4.6 s for 4 MiB on one line), however short the page; such a page is refused
+// rather than freezing the window. Lines of ordinary length are no problem: 60 MiB of 100-byte
+// lines open in about 1.6 s.
+inline constexpr qint64 kMaxLineBytes = qint64(1) << 20;
+
+inline constexpr char kLineTooLongText[] = QT_TRANSLATE_NOOP(
+    "DocumentOutput",
+    "index.html 中有超过 1 MiB 的长行 (line too long)，无法在编辑器中流畅打开：%1");
 inline constexpr char kTooLargeText[] =
     QT_TRANSLATE_NOOP("DocumentOutput", "index.html 超过 64 MiB，太大，无法在编辑器中打开：%1");
 inline constexpr char kUnreadableFolderText[] =

@@ -109,6 +109,10 @@
         <source>原有的 index.html 超过 64 MiB，无法备份为 index.html.bak，页面未保存：%1</source>
         <translation>The existing index.html is larger than 64 MiB and cannot be backed up as index.html.bak; the page was not saved: %1</translation>
     </message>
+    <message>
+        <source>index.html 中有超过 1 MiB 的长行 (line too long)，无法在编辑器中流畅打开：%1</source>
+        <translation>index.html has a line longer than 1 MiB, too long to open smoothly in the editor: %1</translation>
+    </message>
 </context>
 <context>
     <name>FindBar</name>

@@ -172,6 +172,13 @@ TEST_F(ReopenTest, ReplacingTextAsksFirst) {
     }
 }
 
+TEST_F(ReopenTest, ALineOfOneMiBIsOpened) {
+    File(kPage) = "<body>\n" + QByteArray(kMaxLineBytes, 'x') + "\n</body>";
+    ProgramRun run(fakes_);
+    run.Output().OpenProjectAt(kFolder);
+    EXPECT_EQ(run.editor.TextLength(), kMaxLineBytes);
+}
+
 TEST_F(ReopenTest, BadInputGetsItsMessageAndLeavesEverythingAsItWas) {
     const QString other = QStringLiteral("/work/other");
     struct Row {
@@ -196,6 +203,13 @@ TEST_F(ReopenTest, BadInputGetsItsMessageAndLeavesEverythingAsItWas) {
         // /proc/self/pagemap): refused after the limit, not read on.
         {"size lies", [&] { fakes_.files.endless.insert(other + "/index.html"); }, other,
          ProjectText(kTooLargeText).arg(other + "/index.html")},
+        // One line the editor would take a minute to lay out: refused, a line less is opened.
+        {"a line over 1 MiB",
+         [&] {
+             File(other + "/index.html") =
+                 "<body>\r\n" + QByteArray(kMaxLineBytes + 1, 'x') + "\r\n</body>";
+         },
+         other, ProjectText(kLineTooLongText).arg(other + "/index.html")},
         {"unreadable folder",
          [&] {
              File(other + "/index.html") = "<p>x</p>";
