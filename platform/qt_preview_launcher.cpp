@@ -23,19 +23,21 @@
 
 namespace tarnwick {
 
+QString LauncherText(const char* text) {
+    return QCoreApplication::translate("PreviewLauncher", text);
+}
+
 namespace {
 
 [[noreturn]] void FailToStart(const QString& program, const QString& reason) {
-    QString text = QStringLiteral("Cannot start the preview program \"%1\"")
-                       .arg(QDir::toNativeSeparators(program));
+    QString text = LauncherText(kCannotStartText).arg(QDir::toNativeSeparators(program));
     if (!reason.isEmpty()) text += QStringLiteral(". ") + reason;
     throw UserError(text.toStdU16String());
 }
 
 // The report of a preview that ended with an error inside the early-exit window.
 QString EarlyExitText(const QString& program, const QString& how, const QByteArray& output) {
-    QString text =
-        QStringLiteral("The preview program \"%1\" %2").arg(QDir::toNativeSeparators(program), how);
+    QString text = LauncherText(kPreviewEndedText).arg(QDir::toNativeSeparators(program), how);
     const QString message = QString::fromLocal8Bit(output).trimmed();
     if (!message.isEmpty()) text += QStringLiteral(": ") + message;
     return text;
@@ -199,11 +201,11 @@ class QtPreviewLauncher::Watch : public QObject {
         if (early && failed && handler_) {
             QString how;
             if (done < 0)
-                how = QStringLiteral("stopped");
+                how = LauncherText(kEndedText);
             else if (WIFSIGNALED(status))
-                how = QStringLiteral("stopped at once (signal %1)").arg(WTERMSIG(status));
+                how = LauncherText(kEndedBySignalText).arg(WTERMSIG(status));
             else
-                how = QStringLiteral("stopped at once (exit code %1)").arg(WEXITSTATUS(status));
+                how = LauncherText(kEndedWithCodeText).arg(WEXITSTATUS(status));
             handler_(EarlyExitText(program_, how, output_.right(kKeptOutput)));
         }
         deleteLater();

@@ -2,6 +2,7 @@
 // preview, watches each start the same way and reports an early end in one form.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -22,6 +23,18 @@ namespace tarnwick {
 // A preview that ends with an error within its first seconds (a missing library, no display) is
 // reported through the early-exit handler with the end of what it wrote to its error output; that
 // output is passed on to this program's own error output as well.
+// What the launcher says to the user, marked for translation in the context "PreviewLauncher".
+inline constexpr char kCannotStartText[] =
+    QT_TRANSLATE_NOOP("PreviewLauncher", "无法启动预览程序 (preview program) “%1”");
+inline constexpr char kPreviewEndedText[] =
+    QT_TRANSLATE_NOOP("PreviewLauncher", "预览程序 (preview program) “%1” %2");
+inline constexpr char kEndedText[] = QT_TRANSLATE_NOOP("PreviewLauncher", "已结束 (stopped)");
+inline constexpr char kEndedBySignalText[] =
+    QT_TRANSLATE_NOOP("PreviewLauncher", "启动后立即结束 (stopped at once)，信号 (signal) %1");
+inline constexpr char kEndedWithCodeText[] =
+    QT_TRANSLATE_NOOP("PreviewLauncher", "启动后立即结束 (stopped at once)，退出码 (exit code) %1");
+QString LauncherText(const char* text);
+
 class QtPreviewLauncher : public PreviewLauncher, public LivePreviewLauncher {
   public:
     using EarlyExitHandler = std::function<void(const QString& text)>;

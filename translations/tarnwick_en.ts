@@ -747,6 +747,29 @@
     </message>
 </context>
 <context>
+    <name>PreviewLauncher</name>
+    <message>
+        <source>无法启动预览程序 (preview program) “%1”</source>
+        <translation>Cannot start the preview program &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>预览程序 (preview program) “%1” %2</source>
+        <translation>The preview program &quot;%1&quot; %2</translation>
+    </message>
+    <message>
+        <source>已结束 (stopped)</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>启动后立即结束 (stopped at once)，信号 (signal) %1</source>
+        <translation>stopped at once (signal %1)</translation>
+    </message>
+    <message>
+        <source>启动后立即结束 (stopped at once)，退出码 (exit code) %1</source>
+        <translation>stopped at once (exit code %1)</translation>
+    </message>
+</context>
+<context>
     <name>ProblemBar</name>
     <message>
         <source>页面检查：下一个问题 (F8)，上一个问题 (Shift+F8)</source>

@@ -77,8 +77,10 @@ TEST(LiveLauncher, ReportsAProgramThatEndsAtOnceAsASavedPagesPreviewIs) {
     dying.StartLive("tarnwick-live-1-ab", "token123");
     ASSERT_TRUE(Until([&] { return !reports.isEmpty(); }));
     EXPECT_FALSE(dying.LiveRunning());
-    EXPECT_EQ(reports.first(), "The preview program \"" + program +
-                                   "\" stopped at once (exit code 3): cannot open display");
+    EXPECT_EQ(
+        reports.first(),
+        LauncherText(kPreviewEndedText).arg(program, LauncherText(kEndedWithCodeText).arg(3)) +
+            ": cannot open display");
 
     QtPreviewLauncher missing(dir.filePath("no-such-program"));
     EXPECT_THROW(missing.StartLive("tarnwick-live-1-cd", "t"), UserError);

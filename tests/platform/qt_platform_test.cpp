@@ -218,7 +218,8 @@ TEST(QtPreviewLauncher, ReportsAProgramThatDiesAtOnce) {
             continue;
         }
         ASSERT_EQ(reports.size(), 1);
-        EXPECT_TRUE(reports.front().startsWith("The preview program \"" + program + "\" stopped"))
+        EXPECT_TRUE(
+            reports.front().startsWith(LauncherText(kPreviewEndedText).arg(program, QString())))
             << reports.front().toStdString();
         if (QString(c.script).contains("display")) {
             EXPECT_TRUE(reports.front().contains("cannot open display"))
