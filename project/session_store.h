@@ -12,12 +12,12 @@
 namespace tarnwick {
 
 struct SessionData {
-    QByteArray text;  // the document's UTF-8, byte for byte
-    int anchor = 0;   // selection, UTF-16 indexes
+    QByteArray text{};  // the document's UTF-8, byte for byte
+    int anchor = 0;     // selection, UTF-16 indexes
     int caret = 0;
-    int firstLine = 0;  // first document line on screen
-    QString pagePath;   // the save target; empty before a first save
-    QString folder;
+    int firstLine = 0;   // first document line on screen
+    QString pagePath{};  // the save target; empty before a first save
+    QString folder{};
     bool nextSaveWithoutBreak = false;
     bool unsaved = false;  // the text differs from the page last saved or opened
     bool operator==(const SessionData&) const = default;

@@ -105,9 +105,10 @@ TEST_F(SessionStoreTest, TwoProgramsHoldTwoSessionsAndAThirdTakesTheNewestFree) 
     auto first = claim();
     auto second = claim();
     ASSERT_NE(first->Path(), second->Path());
-    ASSERT_TRUE(SessionStore::Write(second->Path(), SessionFileBytes({"older"})));
+    ASSERT_TRUE(
+        SessionStore::Write(second->Path(), SessionFileBytes(SessionData{.text = "older"})));
     QThread::msleep(20);  // file times a step apart
-    ASSERT_TRUE(SessionStore::Write(first->Path(), SessionFileBytes({"newer"})));
+    ASSERT_TRUE(SessionStore::Write(first->Path(), SessionFileBytes(SessionData{.text = "newer"})));
 
     // Both still run: a third program starts a session of its own.
     auto third = claim();
