@@ -278,31 +278,6 @@ QtPreviewLauncher::Watch* QtPreviewLauncher::Spawn(const Start& start) {
     return new Watch(&watches_, pid, errorPipe[0], program_, earlyExitWindow_, onEarlyExit_);
 }
 
-void QtPreviewLauncher::Launch(const QString& pagePath) {
-    Start start;
-    start.arguments = {pagePath};
-    Spawn(start);
-}
-
-qint64 QtPreviewLauncher::StartLive(const QString& serverName, const QByteArray& token) {
-    if (live_) live_->Stop();  // a hung one, replaced: not reported
-    Start start;
-    start.arguments = {QStringLiteral("--live"), serverName};
-    start.live = true;
-    start.token = token;
-    live_ = Spawn(start);
-    return live_->Pid();
-}
-
-bool QtPreviewLauncher::LiveRunning() const {
-    return live_ && live_->Running();
-}
-
-QtPreviewLauncher::~QtPreviewLauncher() {
-    // A live preview has nothing to show without its editor; its end now is no error to report.
-    if (live_) live_->Stop();
-}
-
 #else
 
 // Elsewhere: Qt's process handling, without the watch. The live preview reads its token from its
@@ -344,6 +319,9 @@ QtPreviewLauncher::Watch* QtPreviewLauncher::Spawn(const Start& start) {
     return process;
 }
 
+#endif
+
+// Both previews, whichever way their programs are started and watched.
 void QtPreviewLauncher::Launch(const QString& pagePath) {
     Start start;
     start.arguments = {pagePath};
@@ -351,7 +329,7 @@ void QtPreviewLauncher::Launch(const QString& pagePath) {
 }
 
 qint64 QtPreviewLauncher::StartLive(const QString& serverName, const QByteArray& token) {
-    if (live_) live_->Stop();
+    if (live_) live_->Stop();  // a hung one, replaced: not reported
     Start start;
     start.arguments = {QStringLiteral("--live"), serverName};
     start.live = true;
@@ -365,10 +343,9 @@ bool QtPreviewLauncher::LiveRunning() const {
 }
 
 QtPreviewLauncher::~QtPreviewLauncher() {
+    // A live preview has nothing to show without its editor; its end now is no error to report.
     if (live_) live_->Stop();
 }
-
-#endif
 
 QtPreviewLauncher::QtPreviewLauncher(QString program) : program_(std::move(program)) {}
 

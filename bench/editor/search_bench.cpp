@@ -13,70 +13,25 @@
 #include <vector>
 
 #include "bench/editor/bench_documents.h"
-#include "bench/editor/frame_watch.h"
+#include "bench/editor/rounds.h"
 #include "editor/code_editor.h"
 #include "editor/editor_search.h"
 
 namespace tarnwick {
 namespace {
 
+using bench::Ms;
+using bench::Of;
+using bench::Ratio;
+using bench::Show;
+using bench::Spread;
+using bench::UntilIdle;
+
+double ToFrame(QsciScintilla& editor, const std::function<void()>& input) {
+    return bench::ToFrame(editor.viewport(), input);
+}
+
 using Sci = QsciScintillaBase;
-
-double Ms(const QElapsedTimer& t) {
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
-
-struct Spread {
-    double median = 0, p25 = 0, p75 = 0;
-};
-
-Spread Of(std::vector<double> v) {
-    Spread s;
-    if (v.empty()) return s;
-    std::sort(v.begin(), v.end());
-    auto at = [&v](double q) {
-        return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
-    };
-    return {at(0.5), at(0.25), at(0.75)};
-}
-
-std::string Show(const std::vector<double>& ms) {
-    const Spread s = Of(ms);
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%9.3f ms [%.3f .. %.3f]", s.median, s.p25, s.p75);
-    return buf;
-}
-
-std::string Ratio(const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> r;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) r.push_back(a[i] / b[i]);
-    const Spread s = Of(r);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%6.2fx [%.2f .. %.2f]", s.median, s.p25, s.p75);
-    return buf;
-}
-
-double ToFrame(CodeEditor& editor, const std::function<void()>& input) {
-    FrameWatch watch(editor.viewport());
-    QElapsedTimer t;
-    t.start();
-    input();
-    while (!watch.painted && t.elapsed() < 60000) QApplication::processEvents();
-    QApplication::processEvents();
-    return Ms(t);
-}
-
-void UntilIdle(double limitMs) {
-    QElapsedTimer t;
-    t.start();
-    int idle = 0;
-    while (idle < 20 && Ms(t) < limitMs) {
-        QElapsedTimer turn;
-        turn.start();
-        QApplication::processEvents();
-        idle = turn.nsecsElapsed() < 50000 ? idle + 1 : 0;
-    }
-}
 
 void Load(CodeEditor& editor, const QString& text) {
     editor.SetSelText(text);
