@@ -56,8 +56,7 @@ inline std::string Ratio(const std::vector<double>& a, const std::vector<double>
 
 // Runs the input, then the event loop until `viewport` has painted its next frame; the time from
 // the input to the end of that frame.
-inline double ToFrame(QWidget* viewport, const std::function<void()>& input,
-                      int limitMs = 60000) {
+inline double ToFrame(QWidget* viewport, const std::function<void()>& input, int limitMs = 60000) {
     FrameWatch watch(viewport);
     QElapsedTimer t;
     t.start();
