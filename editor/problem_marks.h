@@ -64,8 +64,8 @@ class ProblemMarks : public QObject {
 
     CodeEditor& editor_;
     std::vector<Mark> marks_;
-    QString plainDescription_;          // the editor's description without a message
-    int announced_ = 0;                 // mark whose message the description holds, 0 for none
+    QString plainDescription_;  // the editor's description without a message
+    int announced_ = 0;         // mark whose message the accessible description holds, 0 for none
     std::unique_ptr<Placing> placing_;  // marks still to place, or null
     quint64 sliceSerial_ = 0;           // the slice scheduled last
 };

@@ -75,7 +75,8 @@ DeviceFrame::DeviceFrame(QWebEngineView* view, QSettings* settings, QWidget* par
     devices_ = new QComboBox(bar);
     devices_->setObjectName(QStringLiteral("DeviceList"));
     devices_->setAccessibleName(tr("设备尺寸 (device size)"));
-    // The bar fits the described window's width; the list shows the whole name when open.
+    // The bar fits the standard 513-pixel preview window's width; the list shows the whole name
+    // when open.
     devices_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     devices_->setMinimumContentsLength(16);
     devices_->addItem(tr("窗口 (window)"));

@@ -38,8 +38,9 @@ class DeviceFrame : public QWidget {
     explicit DeviceFrame(QWebEngineView* view, QSettings* settings = nullptr,
                          QWidget* parent = nullptr);
 
-    // The window at `place` (the described preview window), then the remembered device, if any,
-    // in it; `place`'s size is also the window's size again when the window itself is chosen.
+    // The window at `place` (the standard preview window, 513 x 600 at (20, 20)), then the
+    // remembered device, if any, in it; `place`'s size is also the window's size again when the
+    // window itself is chosen.
     void ShowAt(const QRect& place);
 
     // 0: the page fills the window; 1 upwards: kDevices[index - 1].

@@ -28,16 +28,7 @@
 namespace tarnwick {
 namespace {
 
-using bench::Ms;
-using bench::Of;
-using bench::Ratio;
-using bench::Show;
-using bench::Spread;
-using bench::UntilIdle;
-
-double ToFrame(QsciScintilla& editor, const std::function<void()>& input) {
-    return bench::ToFrame(editor.viewport(), input);
-}
+using namespace bench;
 
 using Sci = QsciScintillaBase;
 

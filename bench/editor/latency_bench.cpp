@@ -33,16 +33,12 @@
 namespace tarnwick {
 namespace {
 
+// Show has an overload of its own here, so the helpers are named one by one.
 using bench::Ms;
-using bench::Of;
 using bench::Ratio;
 using bench::Show;
-using bench::Spread;
+using bench::ToFrame;
 using bench::UntilIdle;
-
-double ToFrame(QsciScintilla& editor, const std::function<void()>& input) {
-    return bench::ToFrame(editor.viewport(), input);
-}
 
 using Sci = QsciScintillaBase;
 

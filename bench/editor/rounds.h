@@ -66,6 +66,12 @@ inline double ToFrame(QWidget* viewport, const std::function<void()>& input, int
     return Ms(t);
 }
 
+// The same for an editor, timed to its viewport's frame.
+template <class Editor>
+double ToFrame(Editor& editor, const std::function<void()>& input, int limitMs = 60000) {
+    return ToFrame(editor.viewport(), input, limitMs);
+}
+
 // Runs the event loop until a few turns in a row find nothing to do, or `limitMs` has passed.
 inline double UntilIdle(double limitMs) {
     QElapsedTimer t;

@@ -18,8 +18,8 @@ using Sci = QsciScintillaBase;
 const QString kText =
     u"<div data-role=\"page\">\r\n<a href=\"#x\">a</a>\r\n😀<i data-theme=\"e\"></i>\r\n</div>"_qs;
 
-// The editor, with the description changes it hands to Qt's bridge recorded (the offscreen
-// platform has no bridge that would pass them on).
+// The editor, with the accessible-description changes it hands to Qt's bridge recorded (the
+// offscreen platform has no bridge that would pass them on).
 class ListenedEditor : public CodeEditor {
   public:
     std::vector<QString> descriptions;

@@ -1,7 +1,7 @@
 // The preview's device sizes, offscreen: at every device of the list, upright and turned, the page
 // itself reports the device's CSS width and height (window.innerWidth / innerHeight and what
-// media queries see), scaled to fit or not; the window itself stays the described one by default;
-// the last device is remembered; a scrolled page keeps its place across a change of size.
+// media queries see), scaled to fit or not; the window itself stays the standard 513 x 600 one by
+// default; the last device is remembered; a scrolled page keeps its place across a change of size.
 #include "preview/device_frame.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,8 @@
 namespace tarnwick {
 namespace {
 
-const QRect kDescribed(PreviewWindow::kLeft, PreviewWindow::kTop, PreviewWindow::kWidth,
-                       PreviewWindow::kHeight);
+const QRect kStandard(PreviewWindow::kLeft, PreviewWindow::kTop, PreviewWindow::kWidth,
+                      PreviewWindow::kHeight);
 
 QVariant Eval(QWebEnginePage& page, const QString& script) {
     auto result = std::make_shared<std::pair<QVariant, bool>>();
@@ -82,7 +82,7 @@ class DeviceFrameTest : public ::testing::Test {
             "content=\"width=device-width,initial-scale=1\"/></head>"
             "<body style=\"margin:0\"><div style=\"height:5000px\">tall</div></body></html>"));
         auto frame = std::make_unique<DeviceFrame>(view, settings_.get());
-        frame->ShowAt(kDescribed);
+        frame->ShowAt(kStandard);
         QTimer::singleShot(10000, &loaded, &QEventLoop::quit);
         loaded.exec();
         view_ = view;
@@ -95,17 +95,17 @@ class DeviceFrameTest : public ::testing::Test {
     QWebEngineView* view_ = nullptr;
 };
 
-TEST_F(DeviceFrameTest, TheDescribedWindowIsTheDefault) {
+TEST_F(DeviceFrameTest, TheStandardWindowIsTheDefault) {
     const auto frame = Open();
     EXPECT_EQ(frame->Device(), 0);
-    EXPECT_EQ(frame->geometry().size(), kDescribed.size());
-    EXPECT_EQ(frame->pos(), kDescribed.topLeft());
+    EXPECT_EQ(frame->geometry().size(), kStandard.size());
+    EXPECT_EQ(frame->pos(), kStandard.topLeft());
     EXPECT_FALSE(frame->CssSize().isValid());
     EXPECT_EQ(frame->Zoom(), 1.0);
     // The page fills the window below the bar.
-    EXPECT_EQ(view_->width(), kDescribed.width());
+    EXPECT_EQ(view_->width(), kStandard.width());
     EXPECT_EQ(PageSize(*view_->page(), QString()).section('x', 0, 0),
-              QString::number(kDescribed.width()));
+              QString::number(kStandard.width()));
 }
 
 TEST_F(DeviceFrameTest, EveryDeviceUprightAndTurnedIsThePagesOwnSize) {
@@ -135,7 +135,7 @@ TEST_F(DeviceFrameTest, EveryDeviceUprightAndTurnedIsThePagesOwnSize) {
     }
     frame->SetDevice(0);
     frame->SetLandscape(false);
-    EXPECT_EQ(frame->size(), kDescribed.size()) << "the window itself is the described one again";
+    EXPECT_EQ(frame->size(), kStandard.size()) << "the window itself is the standard one again";
 }
 
 TEST_F(DeviceFrameTest, TheLastDeviceIsRemembered) {

@@ -167,7 +167,10 @@ TEST(SavedPagesInBrowser, EveryWidgetKindHasACheck) {
 
 // One engine for all kinds, started once: each kind is a test of its own, to be run alone with
 // --gtest_filter='*/ListView'.
-class Kind : public testing::TestWithParam<KindCheck> {
+// One engine and one folder for all the rows of a suite: pages are saved one after another and
+// shown in the same page object. TARNWICK_KEEP_PAGES keeps the folder for a look afterwards.
+template <class Row>
+class EngineSuite : public testing::TestWithParam<Row> {
   protected:
     static void SetUpTestSuite() {
         dir_ = new QTemporaryDir;
@@ -184,14 +187,12 @@ class Kind : public testing::TestWithParam<KindCheck> {
         delete dir_;
     }
 
-    static QTemporaryDir* dir_;
-    static QWebEngineProfile* profile_;
-    static RecordingPage* page_;
+    static inline QTemporaryDir* dir_ = nullptr;
+    static inline QWebEngineProfile* profile_ = nullptr;
+    static inline RecordingPage* page_ = nullptr;
 };
 
-QTemporaryDir* Kind::dir_ = nullptr;
-QWebEngineProfile* Kind::profile_ = nullptr;
-RecordingPage* Kind::page_ = nullptr;
+class Kind : public EngineSuite<KindCheck> {};
 
 TEST_P(Kind, IsEnhanced) {
     const KindCheck& row = GetParam();
@@ -350,27 +351,7 @@ TEST(SavedPagesInBrowser, EveryShippedStarterHasACheck) {
     }
 }
 
-class StarterPage : public testing::TestWithParam<StarterRow> {
-  protected:
-    static void SetUpTestSuite() {
-        dir_ = new QTemporaryDir;
-        profile_ = new QWebEngineProfile;
-        page_ = new RecordingPage(profile_);
-    }
-    static void TearDownTestSuite() {
-        delete page_;
-        delete profile_;
-        delete dir_;
-    }
-
-    static QTemporaryDir* dir_;
-    static QWebEngineProfile* profile_;
-    static RecordingPage* page_;
-};
-
-QTemporaryDir* StarterPage::dir_ = nullptr;
-QWebEngineProfile* StarterPage::profile_ = nullptr;
-RecordingPage* StarterPage::page_ = nullptr;
+class StarterPage : public EngineSuite<StarterRow> {};
 
 TEST_P(StarterPage, IsEnhancedAndItsLinksResolve) {
     const StarterRow& row = GetParam();
