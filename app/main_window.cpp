@@ -425,7 +425,7 @@ void TForm1::UpdateCaption() {
 
 SessionData TForm1::SessionSnapshot() const {
     SessionData data;
-    data.text = editor_->Utf8().toByteArray();
+    data.text = editor_->Utf8Copy();
     const EditorSelection selection = Selection(*editor_);
     data.anchor = selection.anchor;
     data.caret = selection.caret;

@@ -15,7 +15,8 @@ namespace tarnwick {
 ProblemBar::ProblemBar(CodeEditor& editor, QWidget* buttonParent, const QRect& geometry,
                        QWidget* window, std::function<SaveKind()> nextSaveKind, Swatches swatches)
     : QObject(window), editor_(editor) {
-    checker_ = new PageChecker([&editor] { return editor.Utf8(); }, std::move(nextSaveKind), this);
+    checker_ =
+        new PageChecker([&editor] { return editor.Utf8Copy(); }, std::move(nextSaveKind), this);
     checker_->SetSwatches(std::move(swatches));
     marks_ = new ProblemMarks(editor);
 

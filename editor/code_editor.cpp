@@ -3,6 +3,8 @@
 #include <QAccessibleEvent>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 
@@ -32,6 +34,10 @@ constexpr int kBeforeText = Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE;
 constexpr int kUtf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 // From this size on, SetSelText inserts with word wrap off (see there).
 constexpr qsizetype kUnwrappedInsertBytes = 1 << 20;
+// How long the caret rests before the editor's buffer gap follows it (see MoveGapToCaret), and
+// how far from it the gap may be left: moving 64 KiB costs microseconds.
+constexpr int kCaretRestMs = 100;
+constexpr long kNearGapBytes = 64 << 10;
 
 // The editor takes the UTF-8 of a noncharacter (U+FDD0 to U+FDEF, and the last two code points
 // of every plane, U+FFFE and U+FFFF among them) for invalid bytes, each counting as a UTF-16 unit
@@ -140,8 +146,15 @@ void CodeEditor::ApplySettings() {
 
     ApplyModEventMask();
     UpdateGutterWidth();
+    gapTimer_ = new QTimer(this);
+    gapTimer_->setSingleShot(true);
+    gapTimer_->setInterval(kCaretRestMs);
+    connect(gapTimer_, &QTimer::timeout, this, &CodeEditor::MoveGapToCaret);
     // Typing, pasting and undoing change the line count without passing through this class.
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { UpdateGutterWidth(); });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        UpdateGutterWidth();
+        if (updated & SC_UPDATE_SELECTION) gapTimer_->start();
+    });
     // One Changed() for all the changes of one turn of the event loop (an insertion with its
     // blank lines removed, a replace-all), after they are made.
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -152,10 +165,13 @@ void CodeEditor::ApplySettings() {
 
 void CodeEditor::OnModified(int position, int type, int length) {
     if (!(type & kBeforeText)) return;
-    if (type & SC_MOD_BEFOREINSERT)
+    if (type & SC_MOD_BEFOREINSERT) {
         touched_.Inserted(position, length);
-    else
+        lastChange_ = position + length;
+    } else {
         touched_.Deleted(position, length);
+        lastChange_ = position;
+    }
     if (changeQueued_) return;
     changeQueued_ = true;
     QMetaObject::invokeMethod(
@@ -171,6 +187,69 @@ QByteArrayView CodeEditor::Utf8() const {
     const long length = DocLength();
     if (length == 0) return {};
     return QByteArrayView(DocBytes(), qsizetype(length));
+}
+
+CodeEditor::Utf8Runs CodeEditor::Utf8InPlace() const {
+    const long length = DocLength();
+    const long gap = std::clamp(SendScintilla(SCI_GETGAPPOSITION), 0L, length);
+    // A range on one side of the gap is read where it lies.
+    auto run = [this](long from, long to) -> QByteArrayView {
+        if (to <= from) return {};
+        return QByteArrayView(
+            reinterpret_cast<const char*>(
+                SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from)),
+            qsizetype(to - from));
+    };
+    return {run(0, gap), run(gap, length)};
+}
+
+QByteArray CodeEditor::Utf8Runs::Mid(qsizetype from, qsizetype to) const {
+    from = std::clamp<qsizetype>(from, 0, size());
+    to = std::clamp<qsizetype>(to, from, size());
+    const qsizetype split = first.size();
+    QByteArray bytes;
+    bytes.reserve(to - from);
+    if (from < split) bytes.append(first.sliced(from, std::min(to, split) - from));
+    if (to > split)
+        bytes.append(second.sliced(std::max(from, split) - split, to - std::max(from, split)));
+    return bytes;
+}
+
+// The editor keeps its text, and the style of each byte, in buffers with a gap at the last
+// change; a change elsewhere first moves every byte in between, two bytes per character, which
+// for the far end of a million lines is most of a frame. Once the caret has come to rest away
+// from the gap, both gaps are moved there, while the user is still choosing what to insert:
+// a character is inserted and deleted again at the caret, unrecorded and unreported, which leaves
+// text, styles, marks, selection and undo history as they were.
+void CodeEditor::MoveGapToCaret() {
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long gap = SendScintilla(SCI_GETGAPPOSITION);
+    if (std::abs(caret - gap) < kNearGapBytes && std::abs(caret - lastChange_) < kNearGapBytes)
+        return;
+    if (SendScintilla(SCI_GETREADONLY)) return;
+    // Between the CR and the LF of a line break the character would make a line of its own.
+    if (caret > 0 && SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(caret)) == '\n' &&
+        SendScintilla(SCI_GETCHARAT, static_cast<unsigned long>(caret - 1)) == '\r')
+        return;
+    const QSignalBlocker quiet(this);
+    const long mask = SendScintilla(SCI_GETMODEVENTMASK);
+    const long undo = SendScintilla(SCI_GETUNDOCOLLECTION);
+    const long styled = SendScintilla(SCI_GETENDSTYLED);
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    // Through the target, which leaves the selection as it is (inserting text at a position
+    // would empty it).
+    const long targetStart = SendScintilla(SCI_GETTARGETSTART);
+    const long targetEnd = SendScintilla(SCI_GETTARGETEND);
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(caret), caret);
+    SendScintilla(SCI_REPLACETARGET, 1UL, " ");
+    SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(caret), 1L);
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(targetStart), targetEnd);
+    SendScintilla(SCI_SETUNDOCOLLECTION, static_cast<unsigned long>(undo));
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    // The styles are what they were: nothing needs styling again.
+    SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(styled));
+    lastChange_ = caret;
 }
 
 void CodeEditor::ApplyModEventMask() {

@@ -18,6 +18,7 @@
 #include "editor/touched_ranges.h"
 
 class QKeyEvent;
+class QTimer;
 
 namespace tarnwick {
 
@@ -89,6 +90,20 @@ class CodeEditor : public QsciScintilla, public AccessibilityHost {
     // The document's bytes as UTF-8, line breaks as stored, read-only. Valid until the next change
     // of the text; for reading in place (a page to send, a search), never to keep.
     QByteArrayView Utf8() const;
+    // The same bytes where they lie: the runs before and after the editor's buffer gap, valid
+    // until the next change. Utf8() makes them one run by moving the gap to the end, and the next
+    // insertion elsewhere then moves the text back; whoever copies or walks the text reads these.
+    struct Utf8Runs {
+        QByteArrayView first, second;
+        qsizetype size() const { return first.size() + second.size(); }
+        char at(qsizetype i) const {
+            return i < first.size() ? first[i] : second[i - first.size()];
+        }
+        QByteArray Mid(qsizetype from, qsizetype to) const;  // bytes [from, to), copied
+        QByteArray Joined() const { return Mid(0, size()); }
+    };
+    Utf8Runs Utf8InPlace() const;
+    QByteArray Utf8Copy() const { return Utf8InPlace().Joined(); }
 
     MultiSchemeLexer* Highlighter() const { return lexer_; }
 
@@ -138,6 +153,7 @@ class CodeEditor : public QsciScintilla, public AccessibilityHost {
     long DocLength() const;
     const char* DocBytes() const;
     void OnModified(int position, int type, int length);
+    void MoveGapToCaret();
     void ScanLines(long first, long last, bool (*test)(std::string_view),
                    std::vector<LineRun>& runs) const;
 
@@ -149,6 +165,8 @@ class CodeEditor : public QsciScintilla, public AccessibilityHost {
     bool changeQueued_ = false;  // a Changed() is on its way
     TouchedRanges touched_;
     void* touchedDocument_ = nullptr;  // the document the touched ranges describe
+    QTimer* gapTimer_ = nullptr;       // child of the editor: the caret has come to rest
+    long lastChange_ = 0;              // where the text last changed: the styles' gap is there
 };
 
 }  // namespace tarnwick

@@ -413,8 +413,10 @@ void EditorSearch::ClearMarks() {
 
 void EditorSearch::MarkView() {
     ClearMarks();
-    const QByteArrayView text = editor_.Utf8();
-    if (text.isEmpty()) return;
+    // Only the lines in view are read, copied from where they lie: making the whole text one run
+    // would move the editor's buffer gap away from the caret at every keystroke.
+    const CodeEditor::Utf8Runs text = editor_.Utf8InPlace();
+    if (text.size() == 0) return;
     // The lines on screen, whole, with one more on either side for a partly shown line.
     const long firstVisible = editor_.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
     const long onScreen = editor_.SendScintilla(Sci::SCI_LINESONSCREEN);
@@ -432,9 +434,10 @@ void EditorSearch::MarkView() {
     const long to =
         editor_.SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(last + 1));
     const long end = to < 0 || last + 1 >= lines ? long(text.size()) : to;
-    for (const SearchMatch& m : query_.All(text, from, end))
-        editor_.SendScintilla(Sci::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(m.start),
-                              long(m.end - m.start));
+    // Whole lines, which read as they do in the whole text.
+    for (const SearchMatch& m : query_.All(text.Mid(from, end)))
+        editor_.SendScintilla(Sci::SCI_INDICATORFILLRANGE,
+                              static_cast<unsigned long>(from + m.start), long(m.end - m.start));
 }
 
 void GoToLine(CodeEditor& editor, int line) {

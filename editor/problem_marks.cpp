@@ -94,14 +94,14 @@ namespace {
 class Walker {
   public:
     // Advances to the index (never back) and returns its byte position; Line() is its line.
-    long To(QByteArrayView bytes, int index) {
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    long To(const CodeEditor::Utf8Runs& bytes, int index) {
+        auto p = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes.at(i)); };
         const qsizetype n = bytes.size();
         while (index_ < index && pos_ < n) {
-            const unsigned char c = p[pos_];
+            const unsigned char c = p(pos_);
             if (c == '\r') {
                 ++pos_, ++index_;
-                if (pos_ < n && p[pos_] == '\n') ++pos_, ++index_;
+                if (pos_ < n && p(pos_) == '\n') ++pos_, ++index_;
                 ++line_;
             } else if (c == '\n') {
                 ++pos_, ++index_, ++line_;
@@ -161,7 +161,8 @@ void ProblemMarks::PlaceSlice() {
     if (!placing_) return;
     Placing& p = *placing_;
     const QuietMarks quiet(editor_);
-    const QByteArrayView bytes = editor_.Utf8();
+    // Read where they lie: joining them would move the editor's buffer gap away from the caret.
+    const CodeEditor::Utf8Runs bytes = editor_.Utf8InPlace();
     const long length = static_cast<long>(bytes.size());
     QElapsedTimer slice;
     slice.start();

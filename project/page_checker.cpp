@@ -6,8 +6,8 @@
 
 namespace tarnwick {
 
-PageChecker::PageChecker(std::function<QByteArrayView()> text,
-                         std::function<SaveKind()> nextSaveKind, QObject* parent)
+PageChecker::PageChecker(std::function<QByteArray()> text, std::function<SaveKind()> nextSaveKind,
+                         QObject* parent)
     : QObject(parent), text_(std::move(text)), nextSaveKind_(std::move(nextSaveKind)) {
     pause_.setSingleShot(true);
     pause_.setInterval(kPauseMs);
@@ -40,9 +40,8 @@ void PageChecker::CheckNow() {
 void PageChecker::Start() {
     again_ = false;
     running_ = requested_;
-    // The copy is what the worker reads: the editor's own bytes change under it.
-    const QByteArrayView view = text_();
-    QByteArray text(view.data(), view.size());
+    // A copy is what the worker reads: the editor's own bytes change under it.
+    QByteArray text = text_();
     auto promise = std::make_shared<QPromise<std::vector<PageProblem>>>();
     watcher_.setFuture(promise->future());
     QThreadPool::globalInstance()->start(

@@ -22,9 +22,9 @@ class PageChecker : public QObject {
     // The pause in typing before a check.
     static constexpr int kPauseMs = 200;
 
-    // `text` gives the editor's UTF-8 (copied at once); `nextSaveKind` how the next save would
-    // write the page.
-    PageChecker(std::function<QByteArrayView()> text, std::function<SaveKind()> nextSaveKind,
+    // `text` gives a copy of the editor's UTF-8, which the check reads; `nextSaveKind` how the
+    // next save would write the page.
+    PageChecker(std::function<QByteArray()> text, std::function<SaveKind()> nextSaveKind,
                 QObject* parent = nullptr);
     ~PageChecker() override;
 
@@ -48,7 +48,7 @@ class PageChecker : public QObject {
     void Start();
     void Finished();
 
-    std::function<QByteArrayView()> text_;
+    std::function<QByteArray()> text_;
     std::function<SaveKind()> nextSaveKind_;
     Swatches swatches_ = DefaultSwatches();
     QTimer pause_;

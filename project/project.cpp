@@ -55,7 +55,7 @@ Project::Project(CodeEditor& editor, SaveState& state, const Platform& platform,
       recent_(recent) {}
 
 QByteArray Project::PageBytes() const {
-    return PageFileBytesFromUtf8(editor_.Utf8(), state_.NextSaveKind());
+    return PageFileBytesFromUtf8(editor_.Utf8Copy(), state_.NextSaveKind());
 }
 
 QString Project::Root() const {
@@ -105,7 +105,7 @@ void Project::Saved() {
 }
 
 bool TextUnsaved(const CodeEditor& editor, const SaveState& state) {
-    if (editor.Utf8().isEmpty()) return false;
+    if (editor.Utf8InPlace().size() == 0) return false;
     return state.RestoredUnsaved() || editor.isModified() || state.PagePath().isEmpty();
 }
 

@@ -76,11 +76,26 @@ long Length(QsciScintilla& e) {
     return e.SendScintilla(Sci::SCI_GETLENGTH);
 }
 
-// Caret to a byte position, shown and painted, outside the clock.
+// Caret to a byte position, shown and painted, outside the clock. A caret already there paints
+// no frame to wait for.
 void CaretTo(QsciScintilla& e, long pos) {
+    if (e.SendScintilla(Sci::SCI_GETCURRENTPOS) == pos &&
+        e.SendScintilla(Sci::SCI_GETANCHOR) == pos) {
+        QApplication::processEvents();
+        return;
+    }
     e.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(pos));
     ToFrame(e, [] {});
 }
+
+// The event loop run for `ms`, as while the user, the caret placed, picks a widget kind in the
+// palette and fills in its page before the insert button: a second at the very least.
+void UserPause(double ms) {
+    QElapsedTimer t;
+    t.start();
+    while (Ms(t) < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+constexpr double kUserPauseMs = 300;
 
 // Caret to a byte position, wherever it was (moving it to where it is paints no frame to wait
 // for), and the event loop run until idle, outside the clock.
@@ -202,8 +217,20 @@ void TypingAndMoves(int lines) {
                 Ratio(jumps.end, jumps.start).c_str());
 
     // What the insert button runs after building its snippet, to the frame: caret at the start,
-    // the middle or the end before the click; undone outside the clock.
+    // the middle or the end, then the user's pause before the click; undone outside the clock.
     Print("insert snippet", lines, AtPlaces(*e, rounds, [&](long pos) {
+              CaretTo(*e, pos);
+              UserPause(kUserPauseMs);
+              const double ms = ToFrame(*e, [&] { InsertSnippet(*e, kButton); });
+              e->undo();
+              e->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+              ToFrame(*e, [] {});
+              return ms;
+          }));
+    // The same with no pause between placing the caret and the insertion, which no use of the
+    // palette allows: the editor's text buffer first moves its gap from the last edit to the
+    // caret, copying the text in between (as typing at a new place does).
+    Print("insert snippet, no pause after caret", lines, AtPlaces(*e, rounds, [&](long pos) {
               CaretTo(*e, pos);
               const double ms = ToFrame(*e, [&] { InsertSnippet(*e, kButton); });
               e->undo();
@@ -211,10 +238,8 @@ void TypingAndMoves(int lines) {
               ToFrame(*e, [] {});
               return ms;
           }));
-    // The same where the text was last edited. The rounds above insert each time far from the
-    // last edit, and the editor's text buffer first moves its gap there (copying the text in
-    // between, as typing at a new place does); here an insertion undone outside the clock has
-    // moved it, as the typed characters above are measured.
+    // The same where the text was last edited: an insertion undone outside the clock has moved
+    // the gap there, as the typed characters above are measured.
     Print("insert snippet, after an edit there", lines, AtPlaces(*e, rounds, [&](long pos) {
               CaretAt(*e, pos);
               InsertSnippet(*e, kButton);

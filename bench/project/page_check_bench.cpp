@@ -102,7 +102,7 @@ double ToFrame(CodeEditor& editor, const std::function<void()>& input) {
 // shown as marks. The time the interface thread spends on each result is noted.
 struct CheckedEditor {
     CodeEditor editor;
-    PageChecker checker{[this] { return editor.Utf8(); }, [] { return SaveKind::Later; }};
+    PageChecker checker{[this] { return editor.Utf8Copy(); }, [] { return SaveKind::Later; }};
     ProblemMarks marks{editor};
     std::vector<double> deliveries;
     int results = 0;

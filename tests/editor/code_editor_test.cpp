@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <utility>
@@ -326,6 +328,105 @@ TEST_F(CodeEditorTest, LineRunsAreFoundAndDeletedWhereverTheGapIs) {
             EXPECT_EQ(U8(editor.Text()), c.after);
         }
     }
+}
+
+// Readers that copy or walk the text take it where it lies, on both sides of the gap, and move
+// nothing: the next insertion at the caret then has nothing to move back.
+TEST_F(CodeEditorTest, TheTextReadInPlaceIsTheTextAndLeavesTheGapWhereItIs) {
+    const std::string text =
+        "ab\r\n\xE4\xB8\xAD"
+        "cd\r\nef";
+    for (size_t gap = 0; gap <= text.size(); ++gap) {
+        SCOPED_TRACE("gap " + std::to_string(gap));
+        editor.Clear();
+        std::string withExtra = text;
+        withExtra.insert(gap, "Z");
+        editor.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, withExtra.size(),
+                             withExtra.c_str());
+        editor.SendScintilla(QsciScintillaBase::SCI_DELETERANGE, gap, 1L);
+        const CodeEditor::Utf8Runs runs = editor.Utf8InPlace();
+        EXPECT_EQ(runs.first.size(), qsizetype(gap));
+        EXPECT_EQ(editor.Utf8Copy().toStdString(), text);
+        for (auto [from, to] : {std::pair{0, 3}, {2, 9}, {5, 13}, {13, 13}, {-1, 99}, {7, 3}}) {
+            const size_t a = std::clamp<size_t>(size_t(std::max(from, 0)), 0, text.size());
+            const size_t b = std::clamp<size_t>(size_t(std::max(to, 0)), a, text.size());
+            EXPECT_EQ(runs.Mid(from, to).toStdString(), text.substr(a, b - a))
+                << from << ".." << to;
+        }
+        for (size_t i = 0; i < text.size(); ++i) EXPECT_EQ(runs.at(qsizetype(i)), text[i]);
+        EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION), long(gap));
+    }
+}
+
+// Once the caret rests far from the last change, the editor moves its gaps there ahead of the
+// next insertion, and nothing the user or the program can see changes: text, styles, marks,
+// selection, target, undo history, the unsaved state, and no change is reported.
+TEST_F(CodeEditorTest, TheGapFollowsTheRestingCaretAndNothingElseChanges) {
+    using Sci = QsciScintillaBase;
+    QString text;
+    for (int i = 0; i < 4000; ++i)
+        text += u"<div id=\"p%1\" class=\"a\">line %1</div>\r\n"_qs.arg(i);
+    Load(text);
+    editor.SendScintilla(Sci::SCI_SETSAVEPOINT);
+    editor.resize(500, 300);
+    editor.show();
+    // An edit at the end leaves both gaps there; an undo step and an unsaved text to keep.
+    editor.SendScintilla(Sci::SCI_DOCUMENTEND);
+    editor.SetSelText(u"<p>end</p>"_qs);
+    const long caret = 300;  // near the start, far from the gap
+    editor.SendScintilla(Sci::SCI_SETSEL, 290UL, caret);
+    editor.SendScintilla(Sci::SCI_SETTARGETRANGE, 10UL, 20L);
+    editor.SendScintilla(Sci::SCI_SETINDICATORCURRENT, 9UL);
+    editor.SendScintilla(Sci::SCI_INDICATORFILLRANGE, 295UL, 10L);
+    editor.markerDefine(QsciScintilla::Circle, 1);
+    const int marker = editor.markerAdd(7, 1);
+    for (int i = 0; i < 50 && editor.SendScintilla(Sci::SCI_GETENDSTYLED) < 2000; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();  // the edit's own report
+
+    const QByteArray before = editor.Utf8Copy();
+    auto styles = [this] {
+        std::string s;
+        for (long p = 250; p < 350; ++p)
+            s += char(editor.SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(p)));
+        return s;
+    };
+    auto marks = [this] {
+        std::string s;
+        for (long p = 290; p < 310; ++p)
+            s += char('0' + editor.SendScintilla(Sci::SCI_INDICATORVALUEAT, 9UL, p));
+        return s;
+    };
+    const std::string stylesBefore = styles(), marksBefore = marks();
+    const long styledBefore = editor.SendScintilla(Sci::SCI_GETENDSTYLED);
+    ASSERT_GT(std::abs(editor.SendScintilla(Sci::SCI_GETGAPPOSITION) - caret), 64L << 10);
+    int changed = 0;
+    QObject::connect(&editor, &CodeEditor::Changed, [&changed] { ++changed; });
+    editor.ForgetTouchedLines();
+
+    QElapsedTimer waited;
+    waited.start();
+    while (editor.SendScintilla(Sci::SCI_GETGAPPOSITION) != caret && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETGAPPOSITION), caret);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(editor.Utf8Copy(), before);
+    EXPECT_EQ(styles(), stylesBefore);
+    EXPECT_GE(editor.SendScintilla(Sci::SCI_GETENDSTYLED), styledBefore);  // nothing to restyle
+    EXPECT_EQ(marks(), marksBefore);
+    EXPECT_EQ(editor.markerLine(marker), 7);
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETANCHOR), 290);
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETCURRENTPOS), caret);
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETTARGETSTART), 10);
+    EXPECT_EQ(editor.SendScintilla(Sci::SCI_GETTARGETEND), 20);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(editor.TouchedLines(), std::vector<CodeEditor::LineRun>{});
+    EXPECT_TRUE(editor.isModified());
+    editor.undo();
+    EXPECT_EQ(U8(editor.Text()), U8(text));
+    EXPECT_FALSE(editor.isModified());
+    EXPECT_FALSE(editor.isUndoAvailable());
 }
 
 TEST_F(CodeEditorTest, SelectAllAndCopyPutTheWholeTextOnTheClipboard) {

@@ -306,7 +306,7 @@ bool WaitFor(const std::function<bool()>& done) {
 TEST(PageChecker, AResultForATextChangedSinceIsDroppedAndTheNewTextChecked) {
     CoreApp();
     QByteArray text = "<p>x</span></p>";
-    PageChecker checker([&text] { return QByteArrayView(text); }, [] { return SaveKind::Later; });
+    PageChecker checker([&text] { return text; }, [] { return SaveKind::Later; });
     std::vector<std::vector<PageProblem>> seen;
     QObject::connect(&checker, &PageChecker::Checked,
                      [&seen](const std::vector<PageProblem>& p) { seen.push_back(p); });
@@ -327,7 +327,7 @@ TEST(PageChecker, AResultForATextChangedSinceIsDroppedAndTheNewTextChecked) {
 TEST(PageChecker, TypingWaitsForThePause) {
     CoreApp();
     QByteArray text = "<p>x</span></p>";
-    PageChecker checker([&text] { return QByteArrayView(text); }, [] { return SaveKind::Later; });
+    PageChecker checker([&text] { return text; }, [] { return SaveKind::Later; });
     int checks = 0;
     QObject::connect(&checker, &PageChecker::Checked, [&checks] { ++checks; });
     QElapsedTimer clock;
@@ -348,8 +348,8 @@ TEST(PageChecker, GoingAwayWhileACheckRunsIsSafe) {
     CoreApp();
     QByteArray text = QByteArray("<div data-role=\"page\">\r\n").repeated(1) +
                       QByteArray("<p id=\"x\">x</p>\r\n").repeated(20000) + "</div>";
-    auto checker = std::make_unique<PageChecker>([&text] { return QByteArrayView(text); },
-                                                 [] { return SaveKind::Later; });
+    auto checker =
+        std::make_unique<PageChecker>([&text] { return text; }, [] { return SaveKind::Later; });
     checker->CheckNow();
     checker.reset();
     text.clear();
