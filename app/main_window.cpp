@@ -496,10 +496,7 @@ void TForm1::OpenStarter(const Starter& starter) {
     if (editor_->TextLength() > 0 && !platform_.questionBox.AskYesNo(QCoreApplication::translate(
                                          "TForm1", "编辑器中的代码将被模板替换。是否继续?")))
         return;
-    editor_->Clear();
-    editor_->SetSelText(text);
-    editor_->SetSelStart(0);
-    editor_->SetSelLength(0);
+    editor_->OpenText(text);
     // A new project: nothing saved yet, so the first save asks for a folder.
     saveState_.SetPagePath(QString());
     saveState_.SetFolder(QString());

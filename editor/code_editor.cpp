@@ -95,6 +95,11 @@ QString WithCrLf(const QString& text) {
     return out;
 }
 
+// The editor's bytes for a text: its line breaks as CR LF, noncharacters replaced.
+QByteArray EditorBytes(const QString& text) {
+    return WithoutNoncharacters(WithCrLf(text)).toUtf8();
+}
+
 }  // namespace
 
 class CodeEditor::AccessibilityWatch : public QAccessible::ActivationObserver {
@@ -323,27 +328,52 @@ int CodeEditor::TextLength() const {
                                                       DocLength()));
 }
 
-void CodeEditor::SetSelText(const QString& text) {
-    const QByteArray bytes = WithoutNoncharacters(WithCrLf(text)).toUtf8();
-    // A large text (a reopened page, a restored session) goes in with word wrap off: inserted
-    // with it on, the editor wraps every new line before it returns, about a minute for a
-    // million lines. Turned on again afterwards, wrapping is done in the editor's idle time, the
-    // lines in view first.
+// A large text (a reopened page, a restored session) goes in with word wrap off: inserted with it
+// on, the editor wraps every new line before it returns, about a minute for a million lines.
+// Turned on again afterwards, wrapping is done in the editor's idle time, the lines in view first.
+void CodeEditor::InsertUnwrapped(qsizetype bytes, const std::function<void()>& insert) {
     const long wrap = SendScintilla(SCI_GETWRAPMODE);
-    const bool unwrapped = bytes.size() >= kUnwrappedInsertBytes && wrap != SC_WRAP_NONE;
+    const bool unwrapped = bytes >= kUnwrappedInsertBytes && wrap != SC_WRAP_NONE;
     if (unwrapped) SendScintilla(SCI_SETWRAPMODE, static_cast<unsigned long>(SC_WRAP_NONE));
-    if (!bytes.contains('\0')) {
-        SendScintilla(SCI_REPLACESEL, 0UL, bytes.constData());
-    } else {
-        // The replacement is read as a C string and would end at a NUL character: remove the
-        // selection, then add the text with its length, as one undo step.
-        UndoStep step(*this);
-        SendScintilla(SCI_REPLACESEL, 0UL, "");
-        SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
-        SendScintilla(SCI_SCROLLCARET);
-    }
+    insert();
     if (unwrapped) SendScintilla(SCI_SETWRAPMODE, static_cast<unsigned long>(wrap));
     UpdateGutterWidth();
+}
+
+void CodeEditor::SetSelText(const QString& text) {
+    const QByteArray bytes = EditorBytes(text);
+    InsertUnwrapped(bytes.size(), [this, &bytes] {
+        if (!bytes.contains('\0')) {
+            SendScintilla(SCI_REPLACESEL, 0UL, bytes.constData());
+        } else {
+            // The replacement is read as a C string and would end at a NUL character: remove the
+            // selection, then add the text with its length, as one undo step.
+            UndoStep step(*this);
+            SendScintilla(SCI_REPLACESEL, 0UL, "");
+            SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
+            SendScintilla(SCI_SCROLLCARET);
+        }
+    });
+}
+
+void CodeEditor::OpenText(const QString& text) {
+    Clear();
+    const QByteArray bytes = EditorBytes(text);
+    InsertUnwrapped(bytes.size(), [this, &bytes] {
+        // Through the target, which moves neither the caret nor the view: with the caret at the
+        // end, the view would go there, and showing the last line first styles every line above.
+        SendScintilla(SCI_SETTARGETRANGE, 0UL, 0L);
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
+                      bytes.constData());
+    });
+    SendScintilla(SCI_SETEMPTYSELECTION, 0UL);
+}
+
+void CodeEditor::AppendUtf8(QByteArrayView utf8) {
+    if (utf8.isEmpty()) return;
+    InsertUnwrapped(utf8.size(), [this, utf8] {
+        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
+    });
 }
 
 QString CodeEditor::SelText() const {

@@ -8,6 +8,7 @@
 #include <QAccessibleEvent>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,9 +47,14 @@ class CodeEditor : public QsciScintilla, public AccessibilityHost {
     ~CodeEditor() override;
 
     void SetSelText(const QString& text);  // replaces the selection / inserts at the caret
-    QString SelText() const;               // the selected text, line breaks as in the document
-    QString Text() const;                  // lines joined by their line breaks, none after the last
-    int TextLength() const override;       // Text().size() without building it
+    // Empties the editor and its undo history (as Clear), then puts the text in as SetSelText
+    // would, as one undo step, caret and view at the start: how a page or a starter is opened.
+    void OpenText(const QString& text);
+    // Appends UTF-8 byte for byte (a NUL too), as the text of a session or file is put back.
+    void AppendUtf8(QByteArrayView utf8);
+    QString SelText() const;          // the selected text, line breaks as in the document
+    QString Text() const;             // lines joined by their line breaks, none after the last
+    int TextLength() const override;  // Text().size() without building it
 
     // An empty editor has no lines (its Text is empty); a text ending in a line break has an
     // empty last line.
@@ -148,6 +154,8 @@ class CodeEditor : public QsciScintilla, public AccessibilityHost {
     void ReplaceRange(int from, int to, const QString& text) override;
 
     void ApplySettings();
+    // Runs `insert` with word wrap off when `bytes` are many (see SetSelText).
+    void InsertUnwrapped(qsizetype bytes, const std::function<void()>& insert);
     void ApplyModEventMask();
     void UpdateGutterWidth();
     long DocLength() const;

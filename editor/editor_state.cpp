@@ -15,9 +15,7 @@ void LoadEditorText(CodeEditor& editor, QByteArrayView utf8) {
     // SCI_SETTEXT reads a C string: the bytes go in by length instead, so a NUL stays too.
     editor.SendScintilla(Sci::SCI_CLEARALL);
     editor.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
-    if (!utf8.isEmpty())
-        editor.SendScintilla(Sci::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()),
-                             utf8.data());
+    editor.AppendUtf8(utf8);
     // Loading is no step to undo.
     editor.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
     editor.SendScintilla(Sci::SCI_SETSAVEPOINT);

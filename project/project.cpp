@@ -210,10 +210,7 @@ void Project::OpenProjectAt(const QString& path) {
     // Only a text that would be lost is asked about, not the saved page's own.
     if (TextUnsaved(editor_, state_) && !ask.AskYesNo(ProjectText(kReplaceTextQuestion))) return;
 
-    editor_.Clear();
-    if (!read.body.isEmpty()) editor_.SetSelText(read.body);
-    editor_.SetSelStart(0);
-    editor_.SetSelLength(0);
+    editor_.OpenText(read.body);
     state_.SetNextSaveWithoutBreak(read.form == ReopenedPage::SavedWithoutBreak);
     state_.SetPagePath(page);
     state_.SetFolder(Join(folder, QStringLiteral("html")));

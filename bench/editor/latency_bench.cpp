@@ -267,18 +267,16 @@ void Loading(int lines, int rounds, bool withStock) {
     std::vector<double> ours, stock, first, typed;
     for (int r = 0; r < rounds; ++r) {
         {
-            // As reopening a project or restoring a session does it: the text into the shown,
-            // emptied editor. First the frame that shows it, then characters typed while the
-            // editor still wraps and styles the rest in its idle time.
+            // As reopening a project does it: the text into the shown editor, caret and view at
+            // the start. First the frame that shows it, then characters typed while the editor
+            // still wraps and styles the rest in its idle time (bench/app/load_bench.cpp times
+            // the whole reopening and the restored session in the main window).
             CodeEditor e;
             Show(e);
             UntilIdle(1000);
             QElapsedTimer t;
             t.start();
-            first.push_back(ToFrame(e, [&] {
-                e.Clear();
-                e.SetSelText(text);
-            }));
+            first.push_back(ToFrame(e, [&] { e.OpenText(text); }));
             for (int i = 0; i < 5; ++i) {
                 QElapsedTimer between;
                 between.start();

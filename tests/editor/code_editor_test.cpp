@@ -78,6 +78,49 @@ TEST_F(CodeEditorTest, ALargeTextKeepsWordWrapAndIsOneUndoStep) {
     EXPECT_EQ(editor.SelStart(), 3 + big.size());
     editor.undo();
     EXPECT_EQ(U8(editor.Text()), "<p>\r\n");
+    // So do the bytes of a restored session.
+    editor.AppendUtf8(big.toUtf8());
+    EXPECT_EQ(editor.wrapMode(), QsciScintilla::WrapWord);
+    EXPECT_EQ(editor.TextLength(), 5 + big.size());
+}
+
+// Opening a text replaces everything, converts it as SetSelText does, and leaves the caret and
+// the view at the start (the last line shown first would style every line above it first);
+// undo empties the editor again. Small and large (inserted with word wrap off) alike.
+TEST_F(CodeEditorTest, AnOpenedTextStartsAtTheTopAndIsOneUndoStep) {
+    QString big;
+    while (big.size() < (3 << 19)) big += u"<a href=\"#\">按钮</a>\r\n"_qs;
+    const struct {
+        const char* name;
+        QString text;
+        std::string expected;
+    } cases[] = {
+        {"line breaks", u"a\nb\rc\r\nd"_qs, "a\r\nb\r\nc\r\nd"},
+        {"NUL and a noncharacter", QString::fromUtf16(u"x\0y\uFFFE", 4),
+         std::string("x\0y\xEF\xBF\xBD", 6)},
+        {"large", big, big.toStdString()},
+        {"empty", QString(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(u"old text\r\nmore"_qs);
+        editor.resize(400, 200);
+        editor.show();
+        editor.OpenText(c.text);
+        // Only what is in view is styled yet.
+        const long length = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        if (length > (1 << 20)) {
+            EXPECT_LT(editor.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED), length / 10);
+        }
+        EXPECT_EQ(editor.Utf8Copy().toStdString(), c.expected);
+        EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 0);
+        EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETANCHOR), 0);
+        EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0);
+        EXPECT_EQ(editor.wrapMode(), QsciScintilla::WrapWord);
+        editor.undo();
+        EXPECT_EQ(editor.TextLength(), 0);
+        EXPECT_FALSE(editor.isUndoAvailable());
+    }
 }
 
 TEST_F(CodeEditorTest, IndexesCountUtf16UnitsAcrossLinesAndSurrogatePairs) {
