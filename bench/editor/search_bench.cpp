@@ -35,9 +35,11 @@ void Load(CodeEditor& editor, const QString& text) {
 void FindNextOverMemmem(int rounds) {
     const QString needle = QStringLiteral("needle-on-the-last-line");
     CodeEditor editor;
+    // Made first, as the window makes it: defining its marks' style after the text is in would
+    // have the editor wrap every line again in its idle time, and jumps wait for that meanwhile.
+    EditorSearch search(editor);
     Load(editor,
          MarkupDocument(1000000) + QStringLiteral("\r\n<p>") + needle + QStringLiteral("</p>"));
-    EditorSearch search(editor);
     const QByteArray needleUtf8 = needle.toUtf8();
     struct Kind {
         const char* name;
@@ -83,8 +85,8 @@ void ReplaceAll(int rounds) {
         if (i % 10 == 0) text += QStringLiteral(" <b>old</b>");
     }
     CodeEditor editor;
-    Load(editor, text);
     EditorSearch search(editor);
+    Load(editor, text);
     search.SetQuery(QStringLiteral("<b>old</b>"), {.matchCase = true});
     const QByteArray before = editor.Utf8().toByteArray();
     std::vector<double> ms;
