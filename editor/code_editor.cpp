@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QUtf8StringView>
 #include <algorithm>
 #include <cstring>
 
@@ -93,6 +94,33 @@ QString WithCrLf(const QString& text) {
         }
     }
     return out;
+}
+
+// True when the UTF-8 of a text is already as the editor stores it (EditorBytes would give it
+// back unchanged): valid, every line break a CR LF, no noncharacter. One pass.
+bool StoredAsTheyAre(QByteArrayView utf8) {
+    if (!QUtf8StringView(utf8).isValidUtf8()) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const qsizetype n = utf8.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char c = p[i];
+        if (c == '\n') return false;
+        if (c == '\r') {
+            if (i + 1 == n || p[i + 1] != '\n') return false;
+            ++i;
+        } else if (c == 0xEF) {
+            // U+FDD0 to U+FDEF: EF B7 90 to EF B7 AF; U+FFFE and U+FFFF: EF BF BE and EF BF BF.
+            if ((p[i + 1] == 0xB7 && p[i + 2] >= 0x90 && p[i + 2] <= 0xAF) ||
+                (p[i + 1] == 0xBF && p[i + 2] >= 0xBE))
+                return false;
+            i += 2;
+        } else if (c >= 0xF0) {
+            // The last two code points of the other planes: xFFFE and xFFFF.
+            if ((p[i + 1] & 0x0F) == 0x0F && p[i + 2] == 0xBF && p[i + 3] >= 0xBE) return false;
+            i += 3;
+        }
+    }
+    return true;
 }
 
 // The editor's bytes for a text: its line breaks as CR LF, noncharacters replaced.
@@ -357,9 +385,20 @@ void CodeEditor::SetSelText(const QString& text) {
 }
 
 void CodeEditor::OpenText(const QString& text) {
+    OpenBytes(EditorBytes(text));
+}
+
+void CodeEditor::OpenUtf8(QByteArrayView utf8) {
+    if (StoredAsTheyAre(utf8))
+        OpenBytes(utf8);
+    else
+        OpenText(DocumentUtf8ToText(utf8.data(), utf8.size()));
+}
+
+void CodeEditor::OpenBytes(QByteArrayView bytes) {
     Clear();
-    const QByteArray bytes = EditorBytes(text);
-    InsertUnwrapped(bytes.size(), [this, &bytes] {
+    if (bytes.isEmpty()) return;
+    InsertUnwrapped(bytes.size(), [this, bytes] {
         // Through the target, which moves neither the caret nor the view: with the caret at the
         // end, the view would go there, and showing the last line first styles every line above.
         SendScintilla(SCI_SETTARGETRANGE, 0UL, 0L);

@@ -50,6 +50,10 @@ class CodeEditor : public QsciScintilla, public AccessibilityHost {
     // Empties the editor and its undo history (as Clear), then puts the text in as SetSelText
     // would, as one undo step, caret and view at the start: how a page or a starter is opened.
     void OpenText(const QString& text);
+    // The same from UTF-8: valid UTF-8 with CR LF line breaks only and no noncharacter goes in
+    // byte for byte, without a round through UTF-16; anything else is decoded as the editor's
+    // text is (invalid bytes as U+FFFD) and converted as OpenText converts it.
+    void OpenUtf8(QByteArrayView utf8);
     // Appends UTF-8 byte for byte (a NUL too), as the text of a session or file is put back.
     void AppendUtf8(QByteArrayView utf8);
     QString SelText() const;          // the selected text, line breaks as in the document
@@ -156,6 +160,7 @@ class CodeEditor : public QsciScintilla, public AccessibilityHost {
     void ApplySettings();
     // Runs `insert` with word wrap off when `bytes` are many (see SetSelText).
     void InsertUnwrapped(qsizetype bytes, const std::function<void()>& insert);
+    void OpenBytes(QByteArrayView bytes);  // as stored: OpenText's and OpenUtf8's end
     void ApplyModEventMask();
     void UpdateGutterWidth();
     long DocLength() const;

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (read.form == ReopenedPage::Other || read.form == ReopenedPage::NotText) {
         const std::optional<QString> expected = Reference(bytes);
         Check(expected.has_value() == (read.form == ReopenedPage::Other));
-        if (expected) Check(*expected == read.body);
+        if (expected) Check(*expected == read.Body());
     }
 
     // The same bytes as editor text: saved, then read back as they were.
@@ -70,8 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const tarnwick::SaveKind kind :
              {tarnwick::SaveKind::First, tarnwick::SaveKind::Later}) {
             const ReopenedPage back = tarnwick::ReadPage(tarnwick::PageFileBytes(*text, kind));
-            Check(back.body == *text || (kind == tarnwick::SaveKind::First &&
-                                         text->endsWith(u"\r\n") && back.body == text->chopped(2)));
+            Check(back.Body() == *text ||
+                  (kind == tarnwick::SaveKind::First && text->endsWith(u"\r\n") &&
+                   back.Body() == text->chopped(2)));
         }
     }
     return 0;

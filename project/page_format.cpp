@@ -1,6 +1,7 @@
 #include "project/page_format.h"
 
 #include <QStringDecoder>
+#include <QUtf8StringView>
 #include <optional>
 
 namespace tarnwick {
@@ -24,12 +25,6 @@ std::optional<QString> DecodeStrict(QByteArrayView bytes) {
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) return std::nullopt;
     return text;
-}
-
-// What the editor would take as the text: UTF-8, with NUL characters refused.
-std::optional<QString> DecodeText(QByteArrayView bytes) {
-    if (bytes.contains('\0')) return std::nullopt;
-    return DecodeStrict(bytes);
 }
 
 bool IsAsciiSpace(char c) {
@@ -120,11 +115,12 @@ ReopenedPage ReadPage(QByteArrayView bytes) {
         bytes.endsWith(tail)) {
         const QByteArrayView middle =
             bytes.sliced(head.size(), bytes.size() - head.size() - tail.size());
-        if (OnlyCrLfBreaks(middle)) {
-            if (std::optional<QString> body = DecodeText(middle)) {
-                if (body->endsWith(u"\r\n")) return {ReopenedPage::Saved, body->chopped(2)};
-                return {ReopenedPage::SavedWithoutBreak, *body};
-            }
+        // Checked, not decoded: the editor takes the bytes as they are.
+        if (OnlyCrLfBreaks(middle) && !middle.contains('\0') &&
+            QUtf8StringView(middle).isValidUtf8()) {
+            if (middle.endsWith("\r\n"))
+                return {ReopenedPage::Saved, middle.chopped(2).toByteArray()};
+            return {ReopenedPage::SavedWithoutBreak, middle.toByteArray()};
         }
     }
 
@@ -148,7 +144,12 @@ ReopenedPage ReadPage(QByteArrayView bytes) {
             break;
         }
     }
-    return {ReopenedPage::Other, *DecodeStrict(content.sliced(from, to - from))};
+    // A slice of the checked text at tags and line breaks: UTF-8 as well.
+    return {ReopenedPage::Other, content.sliced(from, to - from).toByteArray()};
+}
+
+QString ReopenedPage::Body() const {
+    return DecodeStrict(utf8).value_or(QString());
 }
 
 }  // namespace tarnwick

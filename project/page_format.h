@@ -53,7 +53,8 @@ struct ReopenedPage {
         NotText,            // not UTF-8 text (or holding NUL characters): nothing to edit
     };
     Form form = Other;
-    QString body;  // the editor text
+    QByteArray utf8;  // the editor text: valid UTF-8 without NUL characters
+    QString Body() const;
 };
 
 // The page file's editor text. A page in exactly the saved form gives back its body byte for

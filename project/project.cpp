@@ -210,7 +210,7 @@ void Project::OpenProjectAt(const QString& path) {
     // Only a text that would be lost is asked about, not the saved page's own.
     if (TextUnsaved(editor_, state_) && !ask.AskYesNo(ProjectText(kReplaceTextQuestion))) return;
 
-    editor_.OpenText(read.body);
+    editor_.OpenUtf8(read.utf8);
     state_.SetNextSaveWithoutBreak(read.form == ReopenedPage::SavedWithoutBreak);
     state_.SetPagePath(page);
     state_.SetFolder(Join(folder, QStringLiteral("html")));

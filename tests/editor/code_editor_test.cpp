@@ -123,6 +123,32 @@ TEST_F(CodeEditorTest, AnOpenedTextStartsAtTheTopAndIsOneUndoStep) {
     }
 }
 
+// UTF-8 that is already as the editor stores it goes in byte for byte; any other gives what the
+// text it decodes to gives.
+TEST_F(CodeEditorTest, OpenedUtf8IsStoredAsItsTextWouldBe) {
+    const std::string cases[] = {
+        "plain\r\n\xE4\xB8\xAD\xE6\x96\x87",
+        "lone LF\nhere",
+        "lone CR\rhere",
+        "CR at the end\r",
+        std::string("NUL\0inside", 10),
+        "\xEF\xBB\xBFleading U+FEFF",
+        "noncharacters \xEF\xB7\x90 \xEF\xB7\xAF \xEF\xBF\xBE \xEF\xBF\xBF \xF0\x9F\xBF\xBF "
+        "\xF4\x8F\xBF\xBE",
+        "next to them \xEF\xB7\x8F \xEF\xB7\xB0 \xEF\xBF\xBD \xF0\x9F\x98\x80",
+        "invalid \xFF \xC0\xAF \xED\xA0\x80 \xE4\xB8",
+        "",
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes);
+        editor.OpenText(DocumentUtf8ToText(bytes.data(), qsizetype(bytes.size())));
+        const QByteArray expected = editor.Utf8Copy();
+        editor.OpenUtf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+        EXPECT_EQ(editor.Utf8Copy(), expected);
+        EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 0);
+    }
+}
+
 TEST_F(CodeEditorTest, IndexesCountUtf16UnitsAcrossLinesAndSurrogatePairs) {
     // a 😀 b CR LF 中 😀 c: the emoji are two UTF-16 units and four UTF-8 bytes each.
     Load(u"a😀b\r\n中😀c"_qs);

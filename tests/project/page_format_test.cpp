@@ -43,7 +43,7 @@ TEST(ReadPage, GivesTheBodyOfEveryKindOfPage) {
         SCOPED_TRACE(c.name);
         const ReopenedPage read = ReadPage(c.page);
         EXPECT_EQ(read.form, c.form);
-        EXPECT_EQ(read.body, c.body);
+        EXPECT_EQ(read.Body(), c.body);
     }
 }
 
@@ -54,11 +54,11 @@ TEST(ReadPage, StartTagsThatNeverEndAreReadInOnePass) {
     for (int i = 0; i < (4 << 20) / 6; ++i) page += "<body ";
     const ReopenedPage read = ReadPage(page);
     EXPECT_EQ(read.form, ReopenedPage::Other);
-    EXPECT_EQ(read.body.size(), page.size());
+    EXPECT_EQ(read.Body().size(), page.size());
 
     QByteArray ends = "<body>";
     for (int i = 0; i < (4 << 20) / 8; ++i) ends += "</body  ";
-    EXPECT_EQ(ReadPage(ends).body.size(), ends.size() - 6);
+    EXPECT_EQ(ReadPage(ends).Body().size(), ends.size() - 6);
 }
 
 TEST(PageFileBytes, TextAndItsUtf8GiveTheSameBytes) {
