@@ -216,41 +216,35 @@ void TypingAndMoves(int lines) {
                 Show(jumps.middle).c_str(), Show(jumps.end).c_str(),
                 Ratio(jumps.end, jumps.start).c_str());
 
-    // What the insert button runs after building its snippet, to the frame: caret at the start,
-    // the middle or the end, then the user's pause before the click; undone outside the clock.
-    Print("insert snippet", lines, AtPlaces(*e, rounds, [&](long pos) {
-              CaretTo(*e, pos);
-              UserPause(kUserPauseMs);
-              const double ms = ToFrame(*e, [&] { InsertSnippet(*e, kButton); });
-              e->undo();
-              e->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
-              ToFrame(*e, [] {});
-              return ms;
-          }));
-    // The same with no pause between placing the caret and the insertion, which no use of the
-    // palette allows: the editor's text buffer first moves its gap from the last edit to the
-    // caret, copying the text in between (as typing at a new place does).
-    Print("insert snippet, no pause after caret", lines, AtPlaces(*e, rounds, [&](long pos) {
-              CaretTo(*e, pos);
-              const double ms = ToFrame(*e, [&] { InsertSnippet(*e, kButton); });
-              e->undo();
-              e->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
-              ToFrame(*e, [] {});
-              return ms;
-          }));
-    // The same where the text was last edited: an insertion undone outside the clock has moved
-    // the gap there, as the typed characters above are measured.
-    Print("insert snippet, after an edit there", lines, AtPlaces(*e, rounds, [&](long pos) {
-              CaretAt(*e, pos);
-              InsertSnippet(*e, kButton);
-              e->undo();
-              CaretAt(*e, pos);
-              const double ms = ToFrame(*e, [&] { InsertSnippet(*e, kButton); });
-              e->undo();
-              e->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
-              ToFrame(*e, [] {});
-              return ms;
-          }));
+    // What the insert button runs after building its snippet, to the frame, with the caret at
+    // the start, the middle or the end; undone outside the clock. `before` readies the caret.
+    auto insertions = [&](const char* what, const std::function<void(long)>& before) {
+        Print(what, lines, AtPlaces(*e, rounds, [&](long pos) {
+                  before(pos);
+                  const double ms = ToFrame(*e, [&] { InsertSnippet(*e, kButton); });
+                  e->undo();
+                  e->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+                  ToFrame(*e, [] {});
+                  return ms;
+              }));
+    };
+    // The caret placed, then the user's pause before the click.
+    insertions("insert snippet", [&](long pos) {
+        CaretTo(*e, pos);
+        UserPause(kUserPauseMs);
+    });
+    // No pause between placing the caret and the insertion, which no use of the palette allows:
+    // the editor's text buffer first moves its gap from the last edit to the caret, copying the
+    // text in between (as typing at a new place does).
+    insertions("insert snippet, no pause after caret", [&](long pos) { CaretTo(*e, pos); });
+    // Where the text was last edited: an insertion undone outside the clock has moved the gap
+    // there, as the typed characters above are measured.
+    insertions("insert snippet, after an edit there", [&](long pos) {
+        CaretAt(*e, pos);
+        InsertSnippet(*e, kButton);
+        e->undo();
+        CaretAt(*e, pos);
+    });
     if (lines >= 1000000) {
         auto small = Loaded(1000);
         InsertCalls(*small, *e, g_quick ? 5 : 15);
