@@ -97,8 +97,8 @@ class CodeEditor : public QsciScintilla, public AccessibilityHost {
     void CopyToClipboard();  // selected text as plain text; nothing selected: nothing happens
     void Clear();            // empties text and undo/redo history
 
-    // The document's bytes as UTF-8, line breaks as stored, read-only. Valid until the next change
-    // of the text; for reading in place (a page to send, a search), never to keep.
+    // The document's bytes as UTF-8, line breaks as stored, read-only, in one run. Valid until the
+    // next change of the text; for a search, which needs them in one piece, never to keep.
     QByteArrayView Utf8() const;
     // The same bytes where they lie: the runs before and after the editor's buffer gap, valid
     // until the next change. Utf8() makes them one run by moving the gap to the end, and the next

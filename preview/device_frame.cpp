@@ -85,21 +85,21 @@ DeviceFrame::DeviceFrame(QWebEngineView* view, QSettings* settings, QWidget* par
                               .arg(d.width)
                               .arg(d.height)
                               .arg(QCoreApplication::translate("DeviceFrame", d.kind)));
-    turn_ = new QToolButton(bar);
-    turn_->setObjectName(QStringLiteral("DeviceTurn"));
-    turn_->setText(tr("横向 (sideways)"));
-    turn_->setToolTip(tr("竖向/横向切换 (turn upright or sideways)"));
-    turn_->setAccessibleName(turn_->toolTip());
-    turn_->setCheckable(true);
-    turn_->setFocusPolicy(Qt::StrongFocus);
-    fit_ = new QToolButton(bar);
-    fit_->setObjectName(QStringLiteral("DeviceFit"));
-    fit_->setText(tr("适应 (fit)"));
-    fit_->setToolTip(tr("缩放以适应窗口 (zoom to fit the window)"));
-    fit_->setAccessibleName(fit_->toolTip());
-    fit_->setCheckable(true);
+    // A checkable button of the bar, reachable by Tab, named for a screen reader by its tip.
+    auto toggle = [bar](const char* name, const QString& text, const QString& tip) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(QLatin1String(name));
+        button->setText(text);
+        button->setToolTip(tip);
+        button->setAccessibleName(tip);
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+        return button;
+    };
+    turn_ =
+        toggle("DeviceTurn", tr("横向 (sideways)"), tr("竖向/横向切换 (turn upright or sideways)"));
+    fit_ = toggle("DeviceFit", tr("适应 (fit)"), tr("缩放以适应窗口 (zoom to fit the window)"));
     fit_->setChecked(true);
-    fit_->setFocusPolicy(Qt::StrongFocus);
     zoomLabel_ = new QLabel(bar);
     zoomLabel_->setObjectName(QStringLiteral("DeviceZoom"));
 

@@ -81,16 +81,24 @@ BodySpan FindBody(QByteArrayView text) {
 }  // namespace
 
 QByteArray PageFileBytesFromUtf8(QByteArrayView editorText, SaveKind kind) {
-    // Bytes that are not UTF-8 cannot come from the editor's own interface; should any arrive
-    // through QScintilla's, the page shows what the text shows.
-    if (!DecodeStrict(editorText)) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        return PageFileBytesFromUtf8(QString(decoder.decode(editorText)).toUtf8(), kind);
-    }
+    return PageFileBytesFromUtf8(editorText, {}, kind);
+}
+
+QByteArray PageFileBytesFromUtf8(QByteArrayView first, QByteArrayView second, SaveKind kind) {
+    const qsizetype headSize = HeadBytes().size();
     QByteArray page;
-    page.reserve(HeadBytes().size() + editorText.size() + 2 + TailBytes().size());
+    page.reserve(headSize + first.size() + second.size() + 2 + TailBytes().size());
     page += HeadBytes();
-    page += editorText;
+    page += first;
+    page += second;
+    // Checked once joined: a character may be cut between the runs. Bytes that are not UTF-8
+    // cannot come from the editor's own interface; should any arrive through QScintilla's, the
+    // page shows what the text shows.
+    const QByteArrayView text = QByteArrayView(page).sliced(headSize);
+    if (!QUtf8StringView(text).isValidUtf8()) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return PageFileBytesFromUtf8(QString(decoder.decode(text)).toUtf8(), kind);
+    }
     if (kind == SaveKind::Later) page += "\r\n";
     page += TailBytes();
     return page;
@@ -125,7 +133,8 @@ ReopenedPage ReadPage(QByteArrayView bytes) {
     }
 
     const QByteArrayView content = bytes.startsWith(kBom) ? bytes.sliced(kBom.size()) : bytes;
-    if (content.contains('\0') || !DecodeStrict(content)) return {ReopenedPage::NotText, {}};
+    if (content.contains('\0') || !QUtf8StringView(content).isValidUtf8())
+        return {ReopenedPage::NotText, {}};
     const BodySpan span = FindBody(content);
     qsizetype from = span.from;
     qsizetype to = span.to < 0 ? content.size() : span.to;

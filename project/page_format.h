@@ -39,6 +39,9 @@ QByteArray PageFileBytes(const QString& editorText, SaveKind kind);
 // The same from the editor text in UTF-8 as the editor holds it. Bytes that are not UTF-8 are
 // written as the editor's text shows them (each as U+FFFD), exactly as from the text.
 QByteArray PageFileBytesFromUtf8(QByteArrayView editorText, SaveKind kind);
+// The same from the text in two runs, as the editor holds it on either side of its buffer gap
+// (CodeEditor::Utf8InPlace), copied once.
+QByteArray PageFileBytesFromUtf8(QByteArrayView first, QByteArrayView second, SaveKind kind);
 
 // True when every line break of `text` is a CR LF: a lone CR or LF would come back from the editor
 // as a CR LF, so a page holding one is not in the saved form.

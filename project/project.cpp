@@ -55,7 +55,8 @@ Project::Project(CodeEditor& editor, SaveState& state, const Platform& platform,
       recent_(recent) {}
 
 QByteArray Project::PageBytes() const {
-    return PageFileBytesFromUtf8(editor_.Utf8Copy(), state_.NextSaveKind());
+    const CodeEditor::Utf8Runs text = editor_.Utf8InPlace();
+    return PageFileBytesFromUtf8(text.first, text.second, state_.NextSaveKind());
 }
 
 QString Project::Root() const {
@@ -105,7 +106,7 @@ void Project::Saved() {
 }
 
 bool TextUnsaved(const CodeEditor& editor, const SaveState& state) {
-    if (editor.Utf8InPlace().size() == 0) return false;
+    if (editor.TextLength() == 0) return false;
     return state.RestoredUnsaved() || editor.isModified() || state.PagePath().isEmpty();
 }
 

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -73,10 +72,7 @@ void Print(const char* what, int lines, const Figures& f) {
 
 int main(int argc, char** argv) {
     using namespace tarnwick;
-    bool quick = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool quick = bench::QuickRunOffscreen(argc, argv);
     QApplication app(argc, argv);
     const int lines = quick ? 100000 : 1000000;
     const int rounds = quick ? 3 : 5;

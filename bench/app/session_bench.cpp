@@ -11,7 +11,6 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,8 +37,8 @@ void Key(CodeEditor& e) {
 }
 
 double TypeAt(CodeEditor& e, long pos) {
-    e.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(pos));
-    ToFrame(e, [] {});
+    MoveOutsideTheClock(
+        e, [&e, pos] { e.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(pos)); });
     Key(e);  // the buffer's gap moved to the caret outside the clock
     const double ms = ToFrame(e, [&e] { Key(e); });
     e.SendScintilla(Sci::SCI_DELETEBACK);
@@ -117,10 +116,7 @@ void Writing(const QString& text, const QString& folder, int rounds) {
 }  // namespace tarnwick
 
 int main(int argc, char** argv) {
-    bool quick = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool quick = tarnwick::bench::QuickRunOffscreen(argc, argv);
     QApplication app(argc, argv);
     tarnwick::SetApplicationTitle();
     QTemporaryDir dir;

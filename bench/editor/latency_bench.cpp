@@ -76,16 +76,10 @@ long Length(QsciScintilla& e) {
     return e.SendScintilla(Sci::SCI_GETLENGTH);
 }
 
-// Caret to a byte position, shown and painted, outside the clock. A caret already there paints
-// no frame to wait for.
+// Caret to a byte position, shown and painted, outside the clock.
 void CaretTo(QsciScintilla& e, long pos) {
-    if (e.SendScintilla(Sci::SCI_GETCURRENTPOS) == pos &&
-        e.SendScintilla(Sci::SCI_GETANCHOR) == pos) {
-        QApplication::processEvents();
-        return;
-    }
-    e.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(pos));
-    ToFrame(e, [] {});
+    bench::MoveOutsideTheClock(
+        e, [&e, pos] { e.SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(pos)); });
 }
 
 // The event loop run for `ms`, as while the user, the caret placed, picks a widget kind in the

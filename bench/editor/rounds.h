@@ -2,10 +2,14 @@
 // loop, and medians with their spread over interleaved rounds.
 #pragma once
 
+#include <Qsci/qsciscintillabase.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +17,15 @@
 #include "bench/editor/frame_watch.h"
 
 namespace tarnwick::bench {
+
+// A run with --quick: fewer rounds, the long cases left out. The offscreen platform is taken
+// unless the environment names one; called before the QApplication is made.
+inline bool QuickRunOffscreen(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--quick") == 0) return true;
+    return false;
+}
 
 // Milliseconds since `t`.
 inline double Ms(const QElapsedTimer& t) {
@@ -70,6 +83,24 @@ inline double ToFrame(QWidget* viewport, const std::function<void()>& input, int
 template <class Editor>
 double ToFrame(Editor& editor, const std::function<void()>& input, int limitMs = 60000) {
     return ToFrame(editor.viewport(), input, limitMs);
+}
+
+// Runs `move` (a caret move made outside the clock) and waits for the frame that shows it. A move
+// that leaves the caret and the view where they were paints no frame, and is not waited for.
+template <class Editor>
+void MoveOutsideTheClock(Editor& editor, const std::function<void()>& move) {
+    using Sci = QsciScintillaBase;
+    auto where = [&editor] {
+        return std::array{editor.SendScintilla(Sci::SCI_GETCURRENTPOS),
+                          editor.SendScintilla(Sci::SCI_GETANCHOR),
+                          editor.SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE)};
+    };
+    const auto before = where();
+    move();
+    if (where() == before)
+        QApplication::processEvents();
+    else
+        ToFrame(editor, [] {});
 }
 
 // Runs the event loop until a few turns in a row find nothing to do, or `limitMs` has passed.

@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,8 +56,7 @@ void FindNextOverMemmem(int rounds) {
         search.SetQuery(kind.pattern, kind.options);
         std::vector<double> ours, plain;
         for (int r = 0; r < rounds; ++r) {
-            editor.SendScintilla(Sci::SCI_GOTOPOS, 0UL);
-            ToFrame(editor, [] {});
+            MoveOutsideTheClock(editor, [&] { editor.SendScintilla(Sci::SCI_GOTOPOS, 0UL); });
             bool found = false;
             ours.push_back(ToFrame(editor, [&] { found = search.FindNext(); }));
             if (!found || editor.SelText() != needle) std::fprintf(stderr, "no match found!\n");
@@ -109,10 +107,7 @@ void ReplaceAll(int rounds) {
 }  // namespace tarnwick
 
 int main(int argc, char** argv) {
-    bool quick = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool quick = tarnwick::bench::QuickRunOffscreen(argc, argv);
     QApplication app(argc, argv);
     std::printf("\nFind and replace, input to painted frame: median [25th .. 75th percentile]\n");
     tarnwick::FindNextOverMemmem(quick ? 3 : 9);

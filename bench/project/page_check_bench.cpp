@@ -11,14 +11,13 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/editor/bench_documents.h"
-#include "bench/editor/frame_watch.h"
+#include "bench/editor/rounds.h"
 #include "editor/code_editor.h"
 #include "editor/problem_marks.h"
 #include "project/page_check.h"
@@ -28,35 +27,12 @@ namespace tarnwick {
 namespace {
 
 using Sci = QsciScintillaBase;
+using bench::Ms;
+using bench::Ratio;
+using bench::Show;
+using bench::ToFrame;
 
 bool g_quick = false;
-
-double Ms(const QElapsedTimer& t) {
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
-}
-
-std::string Show(std::vector<double> v) {
-    if (v.empty()) return "-";
-    std::sort(v.begin(), v.end());
-    auto at = [&v](double q) {
-        return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
-    };
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%9.2f ms [%.2f .. %.2f]", at(0.5), at(0.25), at(0.75));
-    return buf;
-}
-
-std::string Ratio(const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> r;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) r.push_back(a[i] / b[i]);
-    std::sort(r.begin(), r.end());
-    if (r.empty()) return "-";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%5.2fx [%.2f .. %.2f]", r[r.size() / 2],
-                  r[static_cast<size_t>(0.25 * double(r.size() - 1) + 0.5)],
-                  r[static_cast<size_t>(0.75 * double(r.size() - 1) + 0.5)]);
-    return buf;
-}
 
 // The check from the editor's bytes to the placed problems, as the worker runs it.
 void FullCheck() {
@@ -86,16 +62,6 @@ void FullCheck() {
 void Key(QWidget& w) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(&w, &press);
-}
-
-double ToFrame(CodeEditor& editor, const std::function<void()>& input) {
-    FrameWatch watch(editor.viewport());
-    QElapsedTimer t;
-    t.start();
-    input();
-    while (!watch.painted && t.elapsed() < 20000) QApplication::processEvents();
-    QApplication::processEvents();
-    return Ms(t);
 }
 
 // An editor as the window has it with the check on: changes checked after the pause, results
@@ -141,8 +107,7 @@ void Load(CodeEditor& e, const QString& text) {
 // A character at the end, to its frame; taken back outside the clock. `before` runs first,
 // outside the clock too.
 double TypeAtEnd(CodeEditor& e, const std::function<void()>& before) {
-    e.SendScintilla(Sci::SCI_DOCUMENTEND);
-    ToFrame(e, [] {});
+    bench::MoveOutsideTheClock(e, [&e] { e.SendScintilla(Sci::SCI_DOCUMENTEND); });
     Key(e);  // the buffer gap to the end, not timed
     ToFrame(e, [] {});
     before();
@@ -182,8 +147,8 @@ void TypingWithTheCheck(int lines) {
         }));
         checked.WaitIdle();
         // The same key at the start of the document, the check on (the editor's own ratio).
-        checked.editor.SendScintilla(Sci::SCI_DOCUMENTSTART);
-        ToFrame(checked.editor, [] {});
+        bench::MoveOutsideTheClock(
+            checked.editor, [&checked] { checked.editor.SendScintilla(Sci::SCI_DOCUMENTSTART); });
         start.push_back(ToFrame(checked.editor, [&] { Key(checked.editor); }));
         checked.editor.SendScintilla(Sci::SCI_DELETEBACK);
         checked.editor.SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
@@ -214,8 +179,7 @@ void ProblemsAfterTheLastKey(int lines) {
     std::vector<double> ms;
     for (int r = 0; r < rounds; ++r) {
         CodeEditor& e = checked.editor;
-        e.SendScintilla(Sci::SCI_DOCUMENTEND);
-        ToFrame(e, [] {});
+        bench::MoveOutsideTheClock(e, [&e] { e.SendScintilla(Sci::SCI_DOCUMENTEND); });
         // A stray end tag typed at the end: one problem more.
         const int before = checked.results;
         FrameWatch watch(e.viewport());
@@ -247,9 +211,7 @@ void ProblemsAfterTheLastKey(int lines) {
 }  // namespace tarnwick
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--quick") == 0) tarnwick::g_quick = true;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    tarnwick::g_quick = tarnwick::bench::QuickRunOffscreen(argc, argv);
     QApplication app(argc, argv);
     tarnwick::FullCheck();
     tarnwick::TypingWithTheCheck(100000);

@@ -68,6 +68,15 @@ TEST(PageFileBytes, TextAndItsUtf8GiveTheSameBytes) {
     // Bytes that are not UTF-8 are written as the text shows them.
     EXPECT_EQ(PageFileBytesFromUtf8("a\xFF", SaveKind::Later),
               PageFileBytes(QStringLiteral("a\uFFFD"), SaveKind::Later));
+    // The text in two runs, cut anywhere (inside a character too), gives the bytes of the whole.
+    for (const QByteArray& utf8 : {text.toUtf8(), QByteArray("a\xFF\xE4\xB8")}) {
+        const QByteArray whole = PageFileBytesFromUtf8(utf8, SaveKind::Later);
+        for (qsizetype cut = 0; cut <= utf8.size(); ++cut)
+            EXPECT_EQ(PageFileBytesFromUtf8(QByteArrayView(utf8).first(cut),
+                                            QByteArrayView(utf8).sliced(cut), SaveKind::Later),
+                      whole)
+                << "cut at " << cut;
+    }
 }
 
 }  // namespace
